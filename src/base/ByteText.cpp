@@ -1,0 +1,171 @@
+#include "ByteText.h"
+
+#include <unicode/ucnv.h>
+
+#include <array>
+#include <bitset>
+#include <memory>
+
+namespace tavrin {
+
+namespace {
+
+struct ConverterCloser
+{
+    void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+
+Converter openGb18030()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    Converter converter(ucnv_open("GB18030", &status));
+    return U_SUCCESS(status) ? std::move(converter) : Converter();
+}
+
+// Which BMP characters take two bytes in GB18030, asked of ICU once. Every other BMP
+// character above ASCII takes four, as does everything beyond the BMP.
+class DoubleByteTable
+{
+public:
+    DoubleByteTable()
+    {
+        Converter converter = openGb18030();
+        if (!converter) {
+            return;
+        }
+        char out[8];
+        for (char32_t c = 0x80; c < 0x10000; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF) {
+                continue;
+            }
+            const UChar in = static_cast<UChar>(c);
+            UErrorCode status = U_ZERO_ERROR;
+            const int32_t n = ucnv_fromUChars(converter.get(), out, sizeof out, &in, 1, &status);
+            if (U_SUCCESS(status) && n == 2) {
+                m_twoBytes.set(c);
+            }
+        }
+    }
+
+    bool isTwoBytes(char32_t c) const { return c < 0x10000 && m_twoBytes.test(c); }
+
+private:
+    std::bitset<0x10000> m_twoBytes;
+};
+
+const DoubleByteTable& doubleByteTable()
+{
+    static const DoubleByteTable table;
+    return table;
+}
+
+// Walks the text a whole character at a time: calls f(byteLength, codeUnits) until it returns false.
+template <typename F> void forEachCharacter(QStringView text, F&& f)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            if (!f(4, 2)) {
+                return;
+            }
+            i += 2;
+        } else {
+            if (!f(CharByteLength(c.unicode()), 1)) {
+                return;
+            }
+            ++i;
+        }
+    }
+}
+
+} // namespace
+
+int CharByteLength(char32_t codePoint)
+{
+    if (codePoint < 0x80) {
+        return 1;
+    }
+    return doubleByteTable().isTwoBytes(codePoint) ? 2 : 4;
+}
+
+int ByteLength(QStringView text)
+{
+    int bytes = 0;
+    forEachCharacter(text, [&](int n, int) {
+        bytes += n;
+        return true;
+    });
+    return bytes;
+}
+
+QString CutToBytes(QStringView text, int n)
+{
+    if (n <= 0) {
+        return {};
+    }
+    int bytes = 0;
+    qsizetype units = 0;
+    forEachCharacter(text, [&](int charBytes, int charUnits) {
+        if (bytes + charBytes > n) {
+            return false;
+        }
+        bytes += charBytes;
+        units += charUnits;
+        return true;
+    });
+    return text.first(units).toString();
+}
+
+QString FitTextToWidth(QStringView text, int n)
+{
+    return CutToBytes(text, n);
+}
+
+int ByteIndexOfLineBreak(QStringView text)
+{
+    const qsizetype at = text.indexOf(u"\r\n");
+    if (at < 0) {
+        return -1;
+    }
+    return ByteLength(text.first(at)) + 1;
+}
+
+QByteArray ToGb18030(QStringView text)
+{
+    Converter converter = openGb18030();
+    if (!converter || text.isEmpty()) {
+        return {};
+    }
+    const auto* source = reinterpret_cast<const UChar*>(text.utf16());
+    const auto length = static_cast<int32_t>(text.size());
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t needed = ucnv_fromUChars(converter.get(), nullptr, 0, source, length, &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) {
+        return {};
+    }
+    QByteArray out(needed, Qt::Uninitialized);
+    status = U_ZERO_ERROR;
+    ucnv_fromUChars(converter.get(), out.data(), needed, source, length, &status);
+    return U_SUCCESS(status) || status == U_STRING_NOT_TERMINATED_WARNING ? out : QByteArray();
+}
+
+QString FromGb18030(const QByteArray& bytes)
+{
+    Converter converter = openGb18030();
+    if (!converter || bytes.isEmpty()) {
+        return {};
+    }
+    const auto length = static_cast<int32_t>(bytes.size());
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t needed = ucnv_toUChars(converter.get(), nullptr, 0, bytes.constData(), length, &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) {
+        return {};
+    }
+    QString out(needed, Qt::Uninitialized);
+    status = U_ZERO_ERROR;
+    ucnv_toUChars(converter.get(), reinterpret_cast<UChar*>(out.data()), needed, bytes.constData(), length, &status);
+    return U_SUCCESS(status) || status == U_STRING_NOT_TERMINATED_WARNING ? out : QString();
+}
+
+} // namespace tavrin

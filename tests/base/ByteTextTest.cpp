@@ -1,0 +1,58 @@
+#include "base/ByteText.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavrin;
+
+TEST(ByteText, LengthIsTheGb18030Length)
+{
+    EXPECT_EQ(ByteLength(u""), 0);
+    EXPECT_EQ(ByteLength(u"abc"), 3);
+    EXPECT_EQ(ByteLength(u"提醒"), 4);
+    EXPECT_EQ(ByteLength(u"a提醒b"), 6);
+    EXPECT_EQ(ByteLength(u"€"), 2);
+    EXPECT_EQ(ByteLength(QString::fromUtf8("😀")), 4); // beyond the BMP
+    EXPECT_EQ(ByteLength(QString::fromUtf8("\u0080")), 4); // not in the two-byte range
+}
+
+TEST(ByteText, CutsFallBetweenWholeCharacters)
+{
+    const QString fifteenLetters = QStringLiteral("abcdefghijklmno");
+    const QString sevenChinese = QStringLiteral("一二三四五六七");
+    const struct {
+        QString text;
+        int n;
+        QString expected;
+    } cases[] = {
+        {fifteenLetters, 14, QStringLiteral("abcdefghijklmn")},
+        {sevenChinese, 14, sevenChinese},
+        {QStringLiteral("a") + sevenChinese, 14, QStringLiteral("a一二三四五六")},
+        {QStringLiteral("a一"), 2, QStringLiteral("a")},
+        {QStringLiteral("一二"), 3, QStringLiteral("一")},
+        {QStringLiteral("abc"), 0, QString()},
+        {QStringLiteral("abc"), -3, QString()},
+        {QStringLiteral("ab") + QString::fromUtf8("😀"), 5, QStringLiteral("ab")},
+        {QStringLiteral("ab") + QString::fromUtf8("😀"), 6, QStringLiteral("ab") + QString::fromUtf8("😀")},
+        {QStringLiteral("丂x"), 2, QStringLiteral("丂")}, // its second byte is below 0x80: still one whole character
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CutToBytes(c.text, c.n), c.expected) << c.text.toStdString() << " at " << c.n;
+        EXPECT_EQ(FitTextToWidth(c.text, c.n), c.expected) << c.text.toStdString() << " at " << c.n;
+    }
+}
+
+TEST(ByteText, LineBreakPositionCountsBytes)
+{
+    EXPECT_EQ(ByteIndexOfLineBreak(u"ab\r\ncd"), 3);
+    EXPECT_EQ(ByteIndexOfLineBreak(u"提醒\r\n"), 5);
+    EXPECT_EQ(ByteIndexOfLineBreak(u"ab\ncd"), -1);
+}
+
+TEST(ByteText, Gb18030RoundTrip)
+{
+    const QString text = QStringLiteral("◆※ 提醒 abc ") + QString::fromUtf8("😀");
+    const QByteArray bytes = ToGb18030(text);
+    EXPECT_EQ(bytes.size(), ByteLength(text));
+    EXPECT_EQ(bytes.left(4), QByteArray("\xA1\xF4\xA1\xF9"));
+    EXPECT_EQ(FromGb18030(bytes), text);
+}
