@@ -3,6 +3,7 @@
 #include "base/ByteText.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -58,9 +59,11 @@ void SettingsFile::reloadIfChanged() const
         return;
     }
     m_store->ini.Reset();
-    if (info.exists()) {
-        // An unreadable file behaves as one without keys.
-        if (m_store->ini.LoadFile(m_path.toLocal8Bit().constData()) < 0) {
+    // An unreadable file behaves as one without keys.
+    QFile file(m_path);
+    if (info.isFile() && file.open(QIODevice::ReadOnly)) {
+        const QByteArray content = file.readAll();
+        if (m_store->ini.LoadData(content.constData(), static_cast<size_t>(content.size())) < 0) {
             m_store->ini.Reset();
         }
     }
