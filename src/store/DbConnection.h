@@ -1,0 +1,58 @@
+#pragma once
+
+#include "DbValue.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace tavrin {
+
+class DbSession;
+
+// Values for the ? places of a statement, in order.
+using DbParams = std::vector<DbValue>;
+
+// A link to one encrypted database file. Operations answer 1 for success and 0 for failure.
+// Every value from a user or a file goes in as a bound parameter, never joined into the SQL.
+class DbConnection
+{
+public:
+    DbConnection();
+    ~DbConnection();
+    DbConnection(const DbConnection&) = delete;
+    DbConnection& operator=(const DbConnection&) = delete;
+    DbConnection(DbConnection&&) noexcept;
+    DbConnection& operator=(DbConnection&&) noexcept;
+
+    // Opens an existing file. With a non-empty key the file must be encrypted with that key,
+    // with an empty key it must be a plain database; either way it must hold tables.
+    int open(const QString& path, const QString& key);
+    // Opens a file for building a new database: created when missing, and it may be empty.
+    int openNew(const QString& path, const QString& key);
+    void close();
+    bool isOpen() const;
+    const QString& path() const { return m_path; }
+
+    // Runs one statement that returns no rows.
+    int execute(const QString& sql, const DbParams& params = {});
+    // The row id given by the last successful insert on this connection.
+    int64_t lastInsertId() const;
+    // Rows changed by the last insert, update or delete.
+    int changedRows() const;
+    // The engine's description of the last failure (never holds the key).
+    QString lastError() const;
+
+private:
+    friend class DbRecordset;
+
+    std::shared_ptr<DbSession> m_session;
+    QString m_path;
+};
+
+// The bytes a key text is given to the engine as: its GB18030 form, as the program handles texts.
+QByteArray DatabaseKeyBytes(const QString& key);
+
+} // namespace tavrin
