@@ -1,0 +1,14 @@
+#include "CliCommands.h"
+
+#include "LunarCommand.h"
+#include "SolarCommand.h"
+#include "TermsCommand.h"
+
+namespace tavrin::cli {
+
+std::vector<CliCommand> AllCommands()
+{
+    return {LunarCommand(), SolarCommand(), TermsCommand()};
+}
+
+} // namespace tavrin::cli
