@@ -1,0 +1,109 @@
+#include "DayList.h"
+
+#include "CalendarDay.h"
+#include "ReminderRules.h"
+#include "UnitArithmetic.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tavrin {
+
+namespace {
+
+bool dayMatches(int day, int64_t wanted, int daysInMonth)
+{
+    return day == std::min<int64_t>(wanted, daysInMonth);
+}
+
+// A minute or hour cycle counted from `from`: whether a firing can fall on the day. With a
+// cycle shorter than a day every day has one.
+bool cycleReachesDay(const CalendarDay& x, DateTime from, int32_t n, int32_t unit, int64_t unitsPerDay)
+{
+    const int64_t s = std::llabs(UnitsBetween(x.date(), from.datePart(), unit));
+    const int64_t rest = s % n;
+    return !(n - rest >= unitsPerDay && rest != 0 && x.dayNumber != from.dayNumber());
+}
+
+bool cyclicOccursOn(const ReminderRecord& r, const CalendarDay& x)
+{
+    const int32_t n = r.cfsj;
+    // Nothing before the start day, and a zero interval never fires.
+    if (x.dayNumber < r.ksdate.dayNumber() || (n == 0 && r.cfdw != CycleUnit::DayOfMonthStep)) {
+        return false;
+    }
+    const DateTime start = r.ksdate;
+    switch (r.cfdw) {
+    case CycleUnit::Minute:
+        return cycleReachesDay(x, start, n, TimeUnit::Minute, 1440);
+    case CycleUnit::Hour:
+        return cycleReachesDay(x, start, n, TimeUnit::Hour, 24);
+    case CycleUnit::Day:
+        return (x.dayNumber - start.dayNumber()) % n == 0;
+    case CycleUnit::Week:
+        return x.weekday == start.weekday() && UnitsBetween(x.date(), start, TimeUnit::Week) % n == 0;
+    case CycleUnit::Month:
+        return UnitsBetween(x.date(), start, TimeUnit::Month) % n == 0 && dayMatches(x.day, start.day(), x.daysInMonth);
+    case CycleUnit::Year:
+        return UnitsBetween(x.date(), start, TimeUnit::Year) % n == 0 && x.month == start.month()
+            && dayMatches(x.day, start.day(), x.daysInMonth);
+    case CycleUnit::DayOfMonthStep:
+        return (x.day - int64_t{n}) % 10 == 0;
+    case CycleUnit::MinuteFromLoad:
+        return cycleReachesDay(x, r.txdate, n, TimeUnit::Minute, 1440);
+    default:
+        return false;
+    }
+}
+
+bool occursOn(const ReminderRecord& r, const CalendarDay& x)
+{
+    if (r.cfcs >= 1 && r.cfjs >= r.cfcs && r.cfcsdw == CountMode::Stored) {
+        return false;
+    }
+    if (HasDateRange(r) && (x.dayNumber < r.ksdate.dayNumber() || x.dayNumber > r.jsdate.dayNumber())) {
+        return false;
+    }
+    switch (r.txfs) {
+    case ReminderKind::Once:
+    case ReminderKind::LunarOnce:
+        return x.dayNumber == r.ksdate.dayNumber();
+    case ReminderKind::Daily:
+        return !WeekdayListed(r.notxweek, x.weekday);
+    case ReminderKind::Weekly:
+        return WeekdayListed(r.txweek, x.weekday);
+    case ReminderKind::Monthly:
+        return dayMatches(x.day, FieldNumber(r.txdays), x.daysInMonth);
+    case ReminderKind::Yearly:
+        return x.month == FieldNumber(r.txmonth) && dayMatches(x.day, FieldNumber(r.txdays), x.daysInMonth);
+    case ReminderKind::Cyclic:
+        return cyclicOccursOn(r, x);
+    case ReminderKind::LunarMonthly:
+        return x.lunar && dayMatches(x.lunar->day, FieldNumber(r.txdays), x.lunarMonthDays);
+    case ReminderKind::LunarYearly:
+        return x.lunar && x.lunar->month == FieldNumber(r.txmonth) && x.lunar->leap == (r.nlry != 0)
+            && dayMatches(x.lunar->day, FieldNumber(r.txdays), x.lunarMonthDays);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool OccursOnDay(const ReminderRecord& record, DateTime date)
+{
+    return occursOn(record, CalendarDay::of(date));
+}
+
+void DayList(const ReminderList& cache, DateTime date, ReminderList& out)
+{
+    out.clear();
+    const CalendarDay x = CalendarDay::of(date.datePart());
+    for (const ReminderRecord& r : cache) {
+        if (occursOn(r, x)) {
+            out.append(r);
+        }
+    }
+}
+
+} // namespace tavrin

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace tavrin {
+
+// The settings the monitor tick works from, read at start-up and replaced whenever the
+// advanced settings panel saves.
+struct MonitorSettings
+{
+    bool timedShutdown = false;    // gjsz/qdgj
+    int timedShutdownMinutes = 0;  // gjsz/qdgjsj: minutes of up-time
+    bool idleAction = false;       // gjsz/dzjc
+    int idleMinutes = 0;           // gjsz/dzjcsj
+    int idleActionKind = 3;        // gjsz/dzjcys: 0 shut down, 1 log off, 2 restart, 3 monitor off, else lock
+
+    bool operator==(const MonitorSettings&) const = default;
+};
+
+} // namespace tavrin

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/DateTime.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+namespace tavrin {
+
+class Clock;
+
+// Drives the reminder tick (提醒时钟) so that every wall-clock second is evaluated exactly
+// once while the program runs. A plain one-second timer drifts and now and then skips a
+// second; this one is armed for each next second boundary, and a wake-up that finds a few
+// seconds unevaluated evaluates them in order. A longer gap (suspend, the clock set
+// forward) is not made up. When the clock is set back, the seconds already evaluated are
+// not evaluated again; only a set-back of more than MaxWaitBackSeconds (the date was
+// corrected) starts over from the new time.
+class SecondTicker : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MaxCatchUpSeconds = 5;
+    static constexpr int64_t MaxWaitBackSeconds = 2 * 3600;
+
+    using Evaluate = std::function<void(DateTime second)>;
+
+    SecondTicker(const Clock& clock, Evaluate evaluate, QObject* parent = nullptr);
+
+    // Evaluation starts with the second after the current one.
+    void start();
+    void stop();
+    bool isActive() const { return m_timer.isActive(); }
+
+    // One wake-up of the timer: evaluates what is due, then arms the timer again.
+    void wake();
+
+    DateTime lastEvaluated() const { return m_lastEvaluated; }
+
+private:
+    void evaluateDueSeconds();
+    void armForNextSecond();
+
+    const Clock& m_clock;
+    Evaluate m_evaluate;
+    QTimer m_timer;
+    DateTime m_lastEvaluated;
+};
+
+} // namespace tavrin
