@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace tavrin::testing {
+namespace tavrin::firingtest {
 
 // Timers need an application object on the thread; one for the whole test program.
 inline QCoreApplication& EnsureCoreApplication()
@@ -15,4 +15,4 @@ inline QCoreApplication& EnsureCoreApplication()
     return app ? *app : *QCoreApplication::instance();
 }
 
-} // namespace tavrin::testing
+} // namespace tavrin::firingtest

@@ -7,7 +7,7 @@
 #include "reminders/engine/firing/ShutdownCountdown.h"
 #include "reminders/engine/firing/SystemActions.h"
 
-namespace tavrin::testing {
+namespace tavrin::firingtest {
 
 // Stands in for the countdown window: notes what the countdown showed when it opened.
 class StandInCountdownView final : public CountdownView
@@ -49,4 +49,4 @@ struct CountdownRig
     StandInCountdownView view{countdown};
 };
 
-} // namespace tavrin::testing
+} // namespace tavrin::firingtest

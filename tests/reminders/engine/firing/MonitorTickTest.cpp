@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 using namespace tavrin;
-using tavrin::testing::CountdownRig;
+using tavrin::firingtest::CountdownRig;
 
 namespace {
 
@@ -168,6 +171,11 @@ struct IdleKindCase
     const char* immediate;
 };
 
+void PrintTo(const IdleKindCase& c, std::ostream* os)
+{
+    *os << "dzjcys " << c.kind;
+}
+
 class IdleKindTest : public MonitorTickTest, public ::testing::WithParamInterface<IdleKindCase>
 {
 };
@@ -198,7 +206,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, IdleKindTest,
                                            IdleKindCase{3, "", "monitorOff"},
                                            IdleKindCase{4, "", "lock"},
                                            IdleKindCase{-1, "", "lock"},
-                                           IdleKindCase{9, "", "lock"}));
+                                           IdleKindCase{9, "", "lock"}),
+                         [](const ::testing::TestParamInfo<IdleKindCase>& p) {
+                             const int kind = p.param.kind;
+                             return (kind < 0 ? "kindMinus" : "kind") + std::to_string(kind < 0 ? -kind : kind);
+                         });
 
 TEST_F(MonitorTickTest, IdleCountdownIsIgnoredWhileAnotherIsOpen)
 {

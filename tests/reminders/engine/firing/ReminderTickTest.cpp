@@ -103,7 +103,7 @@ protected:
         return r;
     }
 
-    testing::CountdownRig rig;
+    firingtest::CountdownRig rig;
     QTemporaryDir dir;
     QString musicFile = [this] {
         const QString path = dir.filePath(QStringLiteral("bell.wav"));

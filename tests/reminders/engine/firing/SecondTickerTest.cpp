@@ -34,7 +34,7 @@ protected:
         return offsets;
     }
 
-    QCoreApplication& app = testing::EnsureCoreApplication();
+    QCoreApplication& app = firingtest::EnsureCoreApplication();
     ManualClock clock{Start};
     std::vector<DateTime> evaluated;
     SecondTicker ticker{clock, [this](DateTime second) { evaluated.push_back(second); }};

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace tavrin;
-using tavrin::testing::CountdownRig;
+using tavrin::firingtest::CountdownRig;
 
 namespace {
 
@@ -13,6 +15,11 @@ struct MappingCase
     bool force;
     const char* call;
 };
+
+void PrintTo(const MappingCase& c, std::ostream* os)
+{
+    *os << c.call;
+}
 
 class CountdownMappingTest : public ::testing::TestWithParam<MappingCase>
 {
@@ -48,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(Actions, CountdownMappingTest,
                                            MappingCase{CountdownAction::LogOff, false, "logOff"},
                                            MappingCase{CountdownAction::LogOff, true, "logOff force"},
                                            MappingCase{CountdownAction::Restart, false, "reboot"},
-                                           MappingCase{CountdownAction::Restart, true, "reboot force"}));
+                                           MappingCase{CountdownAction::Restart, true, "reboot force"}),
+                         [](const ::testing::TestParamInfo<MappingCase>& p) {
+                             return QString::fromLatin1(p.param.call).replace(' ', '_').toStdString();
+                         });
 
 TEST(ShutdownCountdownTest, OpensTheWindowWithActionAndSeconds)
 {

@@ -1,0 +1,29 @@
+#include "LogindSessionControl.h"
+
+#include "Logind.h"
+
+#include <QDBusMessage>
+
+namespace tavrin {
+
+LogindSessionControl::LogindSessionControl(QDBusConnection bus) : m_bus(std::move(bus))
+{
+}
+
+void LogindSessionControl::logOff(bool /*force*/)
+{
+    callSession(QStringLiteral("Terminate"));
+}
+
+void LogindSessionControl::lock()
+{
+    callSession(QStringLiteral("Lock"));
+}
+
+void LogindSessionControl::callSession(const QString& method)
+{
+    m_bus.send(
+        QDBusMessage::createMethodCall(logind::Service, logind::OwnSessionPath, logind::SessionInterface, method));
+}
+
+} // namespace tavrin
