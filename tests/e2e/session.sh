@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Shared by the whole-program tests: a private X display with a window manager and a tray
+# host, a private program home, and small helpers to drive and inspect the real program.
+# Source it, then call start_session; everything ends when the test script exits.
+set -euo pipefail
+
+TAVRIN=${TAVRIN:?path of the tavrin program}
+E2E_DIR=$(mktemp -d /tmp/tavrin-e2e.XXXXXX)
+E2E_HOME="$E2E_DIR/home"
+mkdir -p "$E2E_HOME"
+export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+export XDG_CONFIG_HOME="$E2E_DIR/config"
+export HOME="$E2E_DIR/user"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+_session_pids=()
+
+end_session() {
+    local p
+    for p in "${_session_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$E2E_DIR"
+}
+trap end_session EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local seconds=$1
+    shift
+    local i
+    for ((i = 0; i < seconds * 10; i++)); do
+        if "$@" >/dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+start_session() {
+    local display=100
+    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+    export DISPLAY=":$display"
+    Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    _session_pids+=($!)
+    wait_for 10 xdpyinfo || fail "Xvfb did not start"
+    openbox >/dev/null 2>&1 &
+    _session_pids+=($!)
+    tint2 >/dev/null 2>&1 &
+    _session_pids+=($!)
+    wait_for 10 xdotool search --class tint2 || fail "tint2 did not start"
+}
+
+# Starts the program in the background with the test's home; extra words are its arguments.
+# Set FAKETIME (e.g. "@2024-03-05 07:59:55") to run it at a chosen wall-clock time.
+start_tavrin() {
+    if [ -n "${FAKETIME:-}" ]; then
+        faketime -f "$FAKETIME" "$TAVRIN" --home "$E2E_HOME" "$@" >"$E2E_DIR/tavrin.log" 2>&1 &
+    else
+        "$TAVRIN" --home "$E2E_HOME" "$@" >"$E2E_DIR/tavrin.log" 2>&1 &
+    fi
+    TAVRIN_PID=$!
+    _session_pids+=("$TAVRIN_PID")
+}
+
+# The value of a key in the test home's config.ini.
+setting() {
+    awk -F= -v section="[$1]" -v key="$2" '
+        /^\[/ { inside = ($0 == section) }
+        inside && $1 == key { sub(/^[^=]*=/, ""); print; exit }' "$E2E_HOME/config.ini" 2>/dev/null
+}
+
+# Number of tray icons of the program that tint2 has embedded.
+tray_icon_count() {
+    xwininfo -root -tree 2>/dev/null | grep -c '("tavrin" "tavrin")' || true
+}
+
+# True when the value of a setting is as expected (for wait_for).
+setting_is() {
+    [ "$(setting "$1" "$2")" = "$3" ]
+}
+
+tray_icon_count_is() {
+    [ "$(tray_icon_count)" -eq "$1" ]
+}
