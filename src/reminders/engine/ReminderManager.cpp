@@ -1,0 +1,377 @@
+#include "ReminderManager.h"
+
+#include "DayList.h"
+#include "DueComputation.h"
+#include "ReminderRowReader.h"
+#include "ReminderState.h"
+#include "ReminderTable.h"
+
+#include "access/CheckPassword.h"
+#include "base/Clock.h"
+#include "store/DataFileCompactor.h"
+
+namespace tavrin {
+
+ReminderManager::ReminderManager(const Clock& clock) : m_clock(clock) {}
+
+ReminderManager::~ReminderManager() = default;
+
+int ReminderManager::OpenStore(const QString& path, const QString& key)
+{
+    const int opened = m_link.connection.open(path, key);
+    if (!opened) {
+        return opened;
+    }
+    m_path = path;
+    m_key = key;
+    return m_link.recordset.attach(m_link.connection);
+}
+
+void ReminderManager::CloseStore()
+{
+    m_link.close();
+}
+
+bool ReminderManager::isOpen() const
+{
+    return m_link.connection.isOpen();
+}
+
+int ReminderManager::CountReminders()
+{
+    if (!m_link.recordset.openQuery(ReminderTable::CountStatement()) || m_link.recordset.atEnd()) {
+        return 0;
+    }
+    return m_link.recordset.field(0).toInt32();
+}
+
+int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, ReminderList* out)
+{
+    DbRecordset& rows = m_link.recordset;
+    if (!rows.openQuery(sql.isEmpty() ? ReminderTable::SelectAllStatement() : sql, params)) {
+        return 0;
+    }
+    const DateTime now = m_clock.now();
+    const ReminderRowReader reader(rows);
+    ReminderList loaded;
+    loaded.resize(rows.rowCount());
+    for (ReminderRecord& record : loaded) {
+        reader.readForCache(record);
+        prepareLoaded(record, reader.readRepeatCounter(), now);
+        rows.moveNext();
+    }
+    m_cache = std::move(loaded);
+    if (out) {
+        *out = m_cache;
+    }
+    return 1;
+}
+
+void ReminderManager::prepareLoaded(ReminderRecord& r, int32_t storedCounter, DateTime now)
+{
+    // A snooze whose moment went by while the program was not running is dropped.
+    if (r.xctx == 1 && now > r.txdate) {
+        r.xctx = 0;
+        r.txdate = r.ksdate;
+        if (!WriteSnooze(r.id, 0, r.ksdate)) {
+            showMessage(QStringLiteral("修改提醒时间失败！"));
+        }
+    }
+    if (r.txfs == ReminderKind::Cyclic) {
+        r.cfjs = storedCounter;
+        if (r.cfdw == CycleUnit::MinuteFromLoad) {
+            // "分~" counts its minutes from the load, in memory only.
+            r.ksdate = r.kstime = r.jstime = r.jsdate = r.txdate = now;
+        }
+    } else {
+        r.cfjs = 0;
+    }
+    if (r.tqsj > 0) {
+        const AdvancePlan plan = tavrin::AdvanceTime(r, now);
+        r.tqdate = plan.moment;
+        r.tqsy = plan.unitsLeft;
+    }
+}
+
+int ReminderManager::SaveReminder(ReminderRecord& record)
+{
+    const DateTime now = m_clock.now();
+    if (record.id <= 0) {
+        if (!m_link.connection.execute(ReminderTable::InsertStatement(), ReminderTable::InsertParams(record, now))) {
+            return 0;
+        }
+        const auto newId = static_cast<int32_t>(m_link.connection.lastInsertId());
+        DbRecordset& rows = m_link.recordset;
+        if (rows.openQuery(ReminderTable::SelectByIdStatement(), {newId}) && !rows.atEnd()) {
+            const ReminderRowReader reader(rows);
+            record.id = newId;
+            record.txnr = reader.readContent();
+        }
+        m_cache.append(record);
+        ReminderRecord& added = m_cache.last();
+        if (added.tqsj > 0) {
+            const AdvancePlan plan = tavrin::AdvanceTime(added, now);
+            added.tqdate = plan.moment;
+            added.tqsy = plan.unitsLeft;
+        }
+        return 1;
+    }
+
+    // The cache follows the table: a failed update, or one whose row is gone, changes nothing.
+    if (!m_link.connection.execute(ReminderTable::UpdateStatement(), ReminderTable::UpdateParams(record, now))
+        || m_link.connection.changedRows() == 0) {
+        return 0;
+    }
+    if (ReminderRecord* stored = cached(record.id)) {
+        *stored = record;
+        if (stored->tqsj > 0) {
+            const AdvancePlan plan = tavrin::AdvanceTime(*stored, now);
+            stored->tqdate = plan.moment;
+            stored->tqsy = plan.unitsLeft;
+        }
+    }
+    return 1;
+}
+
+int ReminderManager::FindInList(const ReminderList& list, int32_t id)
+{
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list[i].id == id) {
+            return static_cast<int>(i + 1);
+        }
+    }
+    return 0;
+}
+
+ReminderRecord* ReminderManager::cached(int32_t id)
+{
+    const int position = FindCached(id);
+    return position > 0 ? &m_cache[position - 1] : nullptr;
+}
+
+int ReminderManager::RemoveCached(int32_t id)
+{
+    const int position = FindCached(id);
+    if (position == 0) {
+        return 0;
+    }
+    m_cache.removeAt(position - 1);
+    return 1;
+}
+
+ReminderRecord ReminderManager::CopyReminder(int32_t id)
+{
+    const QString content = FetchContent(id);
+    const int position = FindCached(id);
+    ReminderRecord copy = position > 0 ? m_cache[position - 1] : ReminderRecord();
+    copy.txnr = content;
+    return copy;
+}
+
+QString ReminderManager::FetchContent(int32_t id)
+{
+    DbRecordset& rows = m_link.recordset;
+    if (!rows.openQuery(ReminderTable::SelectByIdStatement(), {id}) || rows.atEnd()) {
+        return {};
+    }
+    return ReminderRowReader(rows).readContent();
+}
+
+QString ReminderManager::FetchTitle(int32_t id)
+{
+    DbRecordset& rows = m_link.recordset;
+    if (!rows.openQuery(ReminderTable::SelectByIdStatement(), {id}) || rows.atEnd()) {
+        return {};
+    }
+    return ReminderRowReader(rows).readTitle();
+}
+
+int ReminderManager::QueryReminders(const QString& label, const QString& word, ReminderList& out,
+                                    const QString& orderColumn)
+{
+    out.clear();
+    // The order column is a name the caller picks; only real column names go into the SQL.
+    const QString order = QStringLiteral(" order by ")
+        + (ReminderTable::IsOrderColumn(orderColumn) ? orderColumn : QStringLiteral("ksdate"));
+    QString sql;
+    DbParams params;
+    const QString pattern = QLatin1Char('%') + word + QLatin1Char('%');
+    if (label == u"提醒标题：") {
+        sql = QStringLiteral("select * from txsj where txbt like ?");
+        params = {pattern};
+    } else if (label == u"提醒内容：") {
+        sql = QStringLiteral("select * from txsj where txnr like ?");
+        params = {pattern};
+    } else if (label == u"提醒类型：") {
+        sql = QStringLiteral("select * from txsj where txlx like ?");
+        params = {pattern};
+    } else if (label.isEmpty()) {
+        sql = ReminderTable::SelectAllStatement();
+    } else {
+        return 0;
+    }
+    DbRecordset& rows = m_link.recordset;
+    if (!rows.openQuery(sql + order, params)) {
+        return 0;
+    }
+    const ReminderRowReader reader(rows);
+    out.resize(rows.rowCount());
+    for (ReminderRecord& record : out) {
+        reader.readForSearch(record);
+        rows.moveNext();
+    }
+    return static_cast<int>(out.size());
+}
+
+QStringList ReminderManager::FillTypeList(bool withAll)
+{
+    QStringList items;
+    if (withAll) {
+        items.append(QStringLiteral("全部提醒"));
+    }
+    DbRecordset& rows = m_link.recordset;
+    if (!rows.openQuery(ReminderTable::SelectTypesStatement()) || rows.rowCount() == 0) {
+        items.append(QStringLiteral("普通提醒"));
+        return items;
+    }
+    for (; !rows.atEnd(); rows.moveNext()) {
+        items.append(rows.readText(u"lx"));
+    }
+    return items;
+}
+
+int ReminderManager::SetNextTime(int32_t id, int32_t flag, DateTime moment)
+{
+    ReminderRecord* record = cached(id);
+    if (!record) {
+        return 0;
+    }
+    const DateTime at = flag == 1 ? moment : record->ksdate;
+    if (!WriteSnooze(id, flag, at)) {
+        return 0;
+    }
+    record->xctx = flag;
+    record->txdate = at;
+    return 1;
+}
+
+int ReminderManager::StoreRepeatCounter(int32_t id, int32_t counter)
+{
+    return WriteRepeatCounter(id, counter);
+}
+
+int ReminderManager::SetStatus(int32_t id, int32_t mode)
+{
+    ReminderRecord* record = cached(id);
+    if (!record) {
+        return 0;
+    }
+    switch (mode) {
+    case 0:
+        if (!m_link.connection.execute(ReminderTable::ResumeStatement(), {id})) {
+            return 0;
+        }
+        record->txzt = 0;
+        return 1;
+    case 1:
+        if (!m_link.connection.execute(ReminderTable::PauseStatement(), {id})) {
+            return 0;
+        }
+        record->txzt = 1;
+        return 1;
+    case 2:
+        record->txzt = 1;
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int32_t ReminderManager::ReminderState(const ReminderRecord& record) const
+{
+    return tavrin::ReminderState(record, m_clock.now());
+}
+
+void ReminderManager::DueReminders(ReminderList& out)
+{
+    DueComputation(m_clock.now(), *this).run(m_cache, out);
+}
+
+void ReminderManager::DayList(DateTime date, ReminderList& out) const
+{
+    tavrin::DayList(m_cache, date, out);
+}
+
+AdvancePlan ReminderManager::AdvanceTime(const ReminderRecord& record) const
+{
+    return tavrin::AdvanceTime(record, m_clock.now());
+}
+
+bool ReminderManager::CheckPassword(QStringView typed)
+{
+    return tavrin::CheckPassword(m_link.recordset, typed);
+}
+
+QString ReminderManager::StoredDigest()
+{
+    return UserTable::ReadStoredDigest(m_link.recordset);
+}
+
+int ReminderManager::WriteDigest(const QString& digest)
+{
+    return UserTable::WriteDigest(m_link.connection, digest);
+}
+
+std::optional<PermissionFlags> ReminderManager::ReadPermissions()
+{
+    return UserTable::ReadPermissions(m_link.recordset);
+}
+
+int ReminderManager::WritePermissions(const PermissionFlags& flags)
+{
+    return UserTable::WritePermissions(m_link.connection, flags);
+}
+
+int ReminderManager::ExecuteSql(const QString& sql, const DbParams& params)
+{
+    return m_link.connection.execute(sql, params);
+}
+
+std::optional<ReminderManager::NewestRow> ReminderManager::NewestReminder()
+{
+    DbRecordset& rows = m_link.recordset;
+    if (!rows.openQuery(ReminderTable::SelectNewestStatement()) || rows.atEnd()) {
+        return std::nullopt;
+    }
+    return NewestRow{rows.readInt(u"id"), rows.readDateTime(u"ksdate"), rows.readText(u"txbt")};
+}
+
+int ReminderManager::CloseAndCompact(const QString& path, const QString& key)
+{
+    CloseStore();
+    return CompactFile(path, key, true);
+}
+
+int ReminderManager::CompactFile(const QString& path, const QString& key, bool useKey)
+{
+    return CompactDataFile(path, key, useKey);
+}
+
+int ReminderManager::WriteSnooze(int32_t id, int32_t flag, DateTime moment)
+{
+    return m_link.connection.execute(ReminderTable::SnoozeStatement(), {flag, moment, id});
+}
+
+int ReminderManager::WriteRepeatCounter(int32_t id, int32_t counter)
+{
+    return m_link.connection.execute(ReminderTable::RepeatCounterStatement(), {counter, id});
+}
+
+void ReminderManager::showMessage(const QString& text) const
+{
+    if (m_showMessage) {
+        m_showMessage(text);
+    }
+}
+
+} // namespace tavrin

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "AdvanceTime.h"
+#include "ReminderRecord.h"
+#include "ReminderRowWriter.h"
+
+#include "store/DbLink.h"
+#include "store/UserTable.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace tavrin {
+
+class Clock;
+
+// The one owner of the reminder file: its connection and recordset, and the cache of all
+// reminders that mirrors table txsj. Windows reach reminders through these operations;
+// "now" comes from the clock given at construction. Database operations answer 1 when
+// their statement succeeded and 0 when it failed.
+class ReminderManager final : private ReminderRowWriter
+{
+public:
+    // Where the manager's own failure messages go (the program's message window).
+    using MessageSink = std::function<void(const QString& text)>;
+
+    explicit ReminderManager(const Clock& clock);
+    ~ReminderManager() override;
+    ReminderManager(const ReminderManager&) = delete;
+    ReminderManager& operator=(const ReminderManager&) = delete;
+
+    void setMessageSink(MessageSink sink) { m_showMessage = std::move(sink); }
+
+    // Opens the file with the key and attaches the recordset; keeps path and key on success.
+    int OpenStore(const QString& path, const QString& key);
+    void CloseStore();
+    bool isOpen() const;
+    const QString& path() const { return m_path; }
+
+    int CountReminders();
+
+    // Replaces the cache by the rows of the query (the whole table for the default), seeding
+    // counters and advance notices; an overdue snooze is cleared in the row. When the query
+    // fails the cache stays as it was and the result is 0. out, when given, receives copies.
+    int LoadReminders(const QString& sql = {}, const DbParams& params = {}, ReminderList* out = nullptr);
+
+    // Inserts (id ≤ 0) or updates the row, then the cache; see the .cpp for the details.
+    int SaveReminder(ReminderRecord& record);
+
+    const ReminderList& cache() const { return m_cache; }
+    // Position (from 1) of the first record with the id, 0 when none.
+    static int FindInList(const ReminderList& list, int32_t id);
+    int FindCached(int32_t id) const { return FindInList(m_cache, id); }
+    // Removes the record from the cache only; 1, or 0 when it is not cached.
+    int RemoveCached(int32_t id);
+    // A copy of the cached record with its full content; a fresh record holding that content
+    // when the id is not cached.
+    ReminderRecord CopyReminder(int32_t id);
+    QString FetchContent(int32_t id);
+    QString FetchTitle(int32_t id);
+
+    // Search by "提醒标题：", "提醒内容：" or "提醒类型：" (a part of the text), or the whole table
+    // for the empty label. Fills out with the rows' list fields; the cache is not touched.
+    // Ordered by ksdate, or by orderColumn when it names a column of txsj. Returns the row count.
+    int QueryReminders(const QString& label, const QString& word, ReminderList& out, const QString& orderColumn = {});
+
+    // The reminder types for a type list: "全部提醒" first when withAll, then the distinct
+    // types, or "普通提醒" when there is none.
+    QStringList FillTypeList(bool withAll);
+
+    // Snooze (flag 1, at moment) or clear it (flag 0, back to ksdate); the id must be cached.
+    int SetNextTime(int32_t id, int32_t flag, DateTime moment);
+    int StoreRepeatCounter(int32_t id, int32_t counter);
+    // Mode 1 pause, 0 resume (row and cache), 2 pause until the next load (cache only).
+    int SetStatus(int32_t id, int32_t mode);
+
+    int32_t ReminderState(const ReminderRecord& record) const;
+    void DueReminders(ReminderList& out);
+    void DayList(DateTime date, ReminderList& out) const;
+    AdvancePlan AdvanceTime(const ReminderRecord& record) const;
+
+    bool CheckPassword(QStringView typed);
+    QString StoredDigest();
+    int WriteDigest(const QString& digest);
+    std::optional<PermissionFlags> ReadPermissions();
+    int WritePermissions(const PermissionFlags& flags);
+    int ExecuteSql(const QString& sql, const DbParams& params = {});
+
+    // id, ksdate and title of the newest row; empty when there is none.
+    struct NewestRow
+    {
+        int32_t id = 0;
+        DateTime ksdate;
+        QString title;
+    };
+    std::optional<NewestRow> NewestReminder();
+
+    // Closes the store and compacts the file; the compaction code (0 done … 3). The caller
+    // opens the store again afterwards.
+    int CloseAndCompact(const QString& path, const QString& key);
+    static int CompactFile(const QString& path, const QString& key, bool useKey);
+
+private:
+    int WriteSnooze(int32_t id, int32_t flag, DateTime moment) override;
+    int WriteRepeatCounter(int32_t id, int32_t counter) override;
+
+    ReminderRecord* cached(int32_t id);
+    // Seeds the parts of a freshly loaded record that are not plain columns.
+    void prepareLoaded(ReminderRecord& record, int32_t storedCounter, DateTime now);
+    void showMessage(const QString& text) const;
+
+    const Clock& m_clock;
+    DbLink m_link;
+    ReminderList m_cache;
+    QString m_path;
+    QString m_key;
+    MessageSink m_showMessage;
+};
+
+} // namespace tavrin

@@ -1,0 +1,331 @@
+#include "EngineTestSupport.h"
+
+#include "reminders/engine/ReminderManager.h"
+
+#include "base/ByteText.h"
+#include "base/Clock.h"
+#include "store/BuiltInDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace tavrin {
+namespace {
+
+using K = RecordBuilder;
+namespace Kind = ReminderKind;
+
+const QString Key = QStringLiteral(u"※→←↑qbnrwy3↓§№");
+
+class ReminderManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        path = dir.filePath(QStringLiteral("tx6.dat"));
+        ASSERT_EQ(CreateDataFile(path, Key, DataFile::Reminders), 1);
+        ASSERT_EQ(manager.OpenStore(path, Key), 1);
+        manager.setMessageSink([this](const QString& text) { messages.append(text); });
+    }
+
+    // Saves a new reminder and answers its id.
+    int32_t add(ReminderRecord r)
+    {
+        r.id = 0;
+        EXPECT_EQ(manager.SaveReminder(r), 1);
+        return r.id;
+    }
+
+    int32_t due(DateTime now)
+    {
+        clock.set(now);
+        ReminderList out;
+        manager.DueReminders(out);
+        return out.isEmpty() ? 0 : out.first().id;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    ManualClock clock{At(2024, 3, 1, 8, 0, 0)};
+    ReminderManager manager{clock};
+    QStringList messages;
+};
+
+TEST_F(ReminderManagerTest, ANewReminderGetsItsIdAndJoinsTheEndOfTheCache)
+{
+    const int32_t first = add(K(Kind::Once, At(2024, 3, 5, 10)));
+    ReminderRecord second = K(Kind::Once, At(2024, 3, 4, 10)).advance(2, TimeUnit::Day);
+    second.id = 0;
+    second.txbt = QStringLiteral("it's Tom's \"party\"; drop table txsj; --");
+    ASSERT_EQ(manager.SaveReminder(second), 1);
+    EXPECT_GT(second.id, first);
+    ASSERT_EQ(manager.cache().size(), 2);
+    EXPECT_EQ(manager.cache().last().id, second.id);
+    EXPECT_EQ(manager.FetchTitle(second.id), second.txbt);
+    // The cached copy has its first advance notice planned, the caller's record does not.
+    EXPECT_EQ(manager.cache().last().tqdate, At(2024, 3, 2, 10));
+    EXPECT_EQ(manager.cache().last().tqsy, 2);
+    EXPECT_EQ(manager.CountReminders(), 2);
+    const auto newest = manager.NewestReminder();
+    ASSERT_TRUE(newest.has_value());
+    EXPECT_EQ(newest->id, second.id);
+    EXPECT_EQ(newest->title, second.txbt);
+    EXPECT_EQ(newest->ksdate, At(2024, 3, 4, 10));
+}
+
+TEST_F(ReminderManagerTest, AQuoteInEveryTextColumnReadsBackUnchanged)
+{
+    ReminderRecord r = K(Kind::Weekly, At(2024, 3, 5, 10)).week("3");
+    r.txnr = QStringLiteral("O'Neil's note");
+    r.txlx = QStringLiteral("work's");
+    r.txyy = QStringLiteral("/music/it's.mp3");
+    r.txcx = QStringLiteral("/bin/don't");
+    r.txwy = QStringLiteral("example.com/?q='x'");
+    const int32_t id = add(r);
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    const ReminderRecord& loaded = manager.cache().first();
+    EXPECT_EQ(loaded.id, id);
+    EXPECT_EQ(loaded.txnr, r.txnr);
+    EXPECT_EQ(loaded.txlx, r.txlx);
+    EXPECT_EQ(loaded.txyy, r.txyy);
+    EXPECT_EQ(loaded.txcx, r.txcx);
+    EXPECT_EQ(loaded.txwy, r.txwy);
+    EXPECT_EQ(loaded.txweek, u"3"_qs);
+}
+
+TEST_F(ReminderManagerTest, ABulkLoadCutsTheContentTo100BytesOnAWholeCharacter)
+{
+    ReminderRecord evenCut = K(Kind::Once, At(2024, 3, 5, 10));
+    evenCut.txnr = QString(51, QChar(u'中'));
+    ReminderRecord oddCut = K(Kind::Once, At(2024, 3, 5, 10));
+    oddCut.txnr = QStringLiteral("a") + QString(50, QChar(u'中'));
+    const int32_t evenId = add(evenCut);
+    const int32_t oddId = add(oddCut);
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    EXPECT_EQ(manager.cache()[0].txnr, QString(50, QChar(u'中')));
+    EXPECT_EQ(manager.cache()[1].txnr, QStringLiteral("a") + QString(49, QChar(u'中')));
+    EXPECT_EQ(ByteLength(manager.cache()[1].txnr), 99);
+    EXPECT_EQ(manager.FetchContent(oddId), oddCut.txnr);
+    EXPECT_EQ(manager.CopyReminder(evenId).txnr, evenCut.txnr);
+    EXPECT_EQ(manager.CopyReminder(9999), ReminderRecord());
+}
+
+TEST_F(ReminderManagerTest, AFailedUpdateLeavesTheCacheAsTheTableHoldsIt)
+{
+    const int32_t id = add(K(Kind::Once, At(2024, 3, 5, 10)));
+    ReminderRecord changed = manager.CopyReminder(id);
+    changed.txbt = QString(256, QChar(u'x')); // wider than the title column
+    changed.ksdate = At(2024, 3, 6, 10);
+    EXPECT_EQ(manager.SaveReminder(changed), 0);
+    EXPECT_EQ(manager.cache().first().txbt, u"标题"_qs);
+    EXPECT_EQ(manager.cache().first().ksdate, At(2024, 3, 5, 10));
+
+    // A row deleted behind the cache's back is not reported as saved.
+    ASSERT_EQ(manager.ExecuteSql(QStringLiteral("delete from txsj where id=?"), {id}), 1);
+    changed.txbt = QStringLiteral("new title");
+    EXPECT_EQ(manager.SaveReminder(changed), 0);
+    EXPECT_EQ(manager.cache().first().txbt, u"标题"_qs);
+}
+
+TEST_F(ReminderManagerTest, ASuccessfulUpdateReplacesTheCachedRecordAndPlansItsNotice)
+{
+    const int32_t id = add(K(Kind::Once, At(2024, 3, 5, 10)));
+    ReminderRecord changed = manager.CopyReminder(id);
+    changed.txbt = QStringLiteral("改过");
+    changed.tqsj = 1;
+    changed.tqdw = TimeUnit::Day;
+    ASSERT_EQ(manager.SaveReminder(changed), 1);
+    EXPECT_EQ(manager.cache().first().txbt, u"改过"_qs);
+    EXPECT_EQ(manager.cache().first().tqdate, At(2024, 3, 4, 10));
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    EXPECT_EQ(manager.cache().first().txbt, u"改过"_qs);
+}
+
+TEST_F(ReminderManagerTest, ASnoozeOverdueAtLoadIsClearedInTheRowAndTheRecord)
+{
+    const int32_t overdue = add(K(Kind::Once, At(2024, 2, 1, 10)).snooze(At(2024, 3, 1, 7, 59, 59)));
+    const int32_t waiting = add(K(Kind::Once, At(2024, 2, 1, 10)).snooze(At(2024, 3, 1, 8, 5, 0)));
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    EXPECT_EQ(manager.cache()[0].xctx, 0);
+    EXPECT_EQ(manager.cache()[0].txdate, At(2024, 2, 1, 10));
+    EXPECT_EQ(manager.cache()[1].xctx, 1);
+    EXPECT_TRUE(messages.isEmpty());
+
+    // The table says so too: a second load sees the first snooze gone.
+    clock.set(At(2024, 3, 1, 8, 0, 30));
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    EXPECT_EQ(manager.cache()[0].xctx, 0);
+    EXPECT_EQ(manager.FindCached(overdue), 1);
+
+    EXPECT_EQ(due(At(2024, 3, 1, 8, 4, 59)), 0);
+    EXPECT_EQ(due(At(2024, 3, 1, 8, 5, 0)), waiting);
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    EXPECT_EQ(manager.cache()[1].xctx, 0);
+}
+
+TEST_F(ReminderManagerTest, RepeatCountersRestartAtALoadExceptStoredCyclicOnes)
+{
+    const int32_t daily = add(K(Kind::Daily, At(2024, 3, 1, 9)).repeatLimit(1, CountMode::Stored));
+    const int32_t cyclicMemory = add(K(Kind::Cyclic, At(2024, 3, 1, 9)).cycle(1, CycleUnit::Day).repeatLimit(1, CountMode::InMemory));
+    const int32_t cyclicStored = add(K(Kind::Cyclic, At(2024, 3, 1, 9)).cycle(1, CycleUnit::Day).repeatLimit(1, CountMode::Stored));
+    ASSERT_EQ(manager.LoadReminders(), 1);
+
+    const auto firedAt = [this](DateTime now) {
+        clock.set(now);
+        ReminderList out;
+        manager.DueReminders(out);
+        std::vector<int32_t> ids;
+        for (const ReminderRecord& r : out) {
+            ids.push_back(r.id);
+        }
+        return ids;
+    };
+    EXPECT_EQ(firedAt(At(2024, 3, 1, 9)), (std::vector<int32_t>{daily, cyclicMemory, cyclicStored}));
+    EXPECT_EQ(firedAt(At(2024, 3, 2, 9)), std::vector<int32_t>{});
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    EXPECT_EQ(firedAt(At(2024, 3, 3, 9)), (std::vector<int32_t>{daily, cyclicMemory}));
+    EXPECT_EQ(manager.cache()[2].cfjs, 1);
+}
+
+TEST_F(ReminderManagerTest, MinutesFromLoadCountFromTheLoadMoment)
+{
+    add(K(Kind::Cyclic, At(2024, 1, 1, 9, 0, 0)).cycle(10, CycleUnit::MinuteFromLoad));
+    clock.set(At(2024, 3, 1, 8, 3, 17));
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    EXPECT_EQ(manager.cache().first().ksdate, At(2024, 3, 1, 8, 3, 17));
+    EXPECT_EQ(manager.cache().first().txdate, At(2024, 3, 1, 8, 3, 17));
+    EXPECT_EQ(due(At(2024, 3, 1, 8, 13, 16)), 0);
+    EXPECT_NE(due(At(2024, 3, 1, 8, 13, 17)), 0);
+}
+
+TEST_F(ReminderManagerTest, PausesAndSnoozesGoToTheRowExceptThePauseUntilTheNextLoad)
+{
+    const int32_t id = add(K(Kind::Daily, At(2024, 3, 1, 9)));
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    EXPECT_EQ(manager.SetStatus(id, 2), 1);
+    EXPECT_EQ(manager.cache().first().txzt, 1);
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    EXPECT_EQ(manager.cache().first().txzt, 0);
+
+    EXPECT_EQ(manager.SetStatus(id, 1), 1);
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    EXPECT_EQ(manager.cache().first().txzt, 1);
+    EXPECT_EQ(manager.SetStatus(id, 0), 1);
+    EXPECT_EQ(manager.cache().first().txzt, 0);
+    EXPECT_EQ(manager.SetStatus(id, 3), 0);
+    EXPECT_EQ(manager.SetStatus(id + 1, 1), 0);
+
+    EXPECT_EQ(manager.SetNextTime(id, 1, At(2024, 3, 1, 8, 30)), 1);
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    EXPECT_EQ(manager.cache().first().xctx, 1);
+    EXPECT_EQ(manager.cache().first().txdate, At(2024, 3, 1, 8, 30));
+    EXPECT_EQ(manager.SetNextTime(id, 0, At(2030, 1, 1)), 1);
+    EXPECT_EQ(manager.cache().first().txdate, At(2024, 3, 1, 9));
+    EXPECT_EQ(manager.SetNextTime(id + 1, 1, At(2024, 3, 1, 8, 30)), 0);
+
+    // Closed store: the statement fails and the cache keeps what the table holds.
+    manager.CloseStore();
+    EXPECT_EQ(manager.SetStatus(id, 1), 0);
+    EXPECT_EQ(manager.cache().first().txzt, 0);
+}
+
+TEST_F(ReminderManagerTest, ATickNeedsNoDatabase)
+{
+    const int32_t once = add(K(Kind::Once, At(2024, 3, 1, 9)));
+    const int32_t snoozed = add(K(Kind::Once, At(2024, 2, 1, 9)).snooze(At(2024, 3, 1, 9)));
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    manager.CloseStore();
+    clock.set(At(2024, 3, 1, 9));
+    ReminderList out;
+    manager.DueReminders(out);
+    ASSERT_EQ(out.size(), 2);
+    EXPECT_EQ(out[0].id, once);
+    EXPECT_EQ(out[1].id, snoozed);
+    EXPECT_EQ(manager.cache()[1].xctx, 0);
+}
+
+TEST_F(ReminderManagerTest, SearchesFillListFieldsAndLeaveTheCacheAlone)
+{
+    ReminderRecord a = K(Kind::Once, At(2024, 3, 7, 10));
+    a.txbt = QStringLiteral("买菜");
+    a.txnr = QStringLiteral("记得买 tomatoes");
+    a.txlx = QStringLiteral("家务");
+    a.txyy = QStringLiteral("music.mp3");
+    ReminderRecord b = K(Kind::Once, At(2024, 3, 5, 10));
+    b.txbt = QStringLiteral("开会");
+    b.txnr = QStringLiteral("带 Tomatoes 报告");
+    b.txlx = QStringLiteral("工作");
+    const int32_t idA = add(a);
+    const int32_t idB = add(b);
+    const ReminderList cacheBefore = manager.cache();
+
+    ReminderList found;
+    EXPECT_EQ(manager.QueryReminders(QStringLiteral("提醒内容："), QStringLiteral("tomato"), found), 2);
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[0].id, idB); // by ksdate
+    EXPECT_EQ(found[1].id, idA);
+    EXPECT_EQ(found[1].txbt, a.txbt);
+    EXPECT_TRUE(found[1].txnr.isEmpty());
+    EXPECT_TRUE(found[1].txyy.isEmpty());
+
+    EXPECT_EQ(manager.QueryReminders(QStringLiteral("提醒标题："), QStringLiteral("开"), found), 1);
+    EXPECT_EQ(manager.QueryReminders(QStringLiteral("提醒类型："), QStringLiteral("家"), found), 1);
+    EXPECT_EQ(found[0].id, idA);
+    EXPECT_EQ(manager.QueryReminders(QString(), QString(), found, QStringLiteral("id")), 2);
+    EXPECT_EQ(found[0].id, idA);
+    EXPECT_EQ(manager.QueryReminders(QString(), QString(), found, QStringLiteral("id; delete from txsj")), 2);
+    EXPECT_EQ(found[0].id, idB);
+    EXPECT_EQ(manager.QueryReminders(QStringLiteral("提醒标题："), QStringLiteral("' or '1'='1"), found), 0);
+    EXPECT_EQ(manager.QueryReminders(QStringLiteral("其它："), QStringLiteral("开"), found), 0);
+    EXPECT_TRUE(found.isEmpty());
+    EXPECT_EQ(manager.CountReminders(), 2);
+    EXPECT_EQ(manager.cache(), cacheBefore);
+}
+
+TEST_F(ReminderManagerTest, TypeListOffersTheStoredTypesOrTheDefault)
+{
+    EXPECT_EQ(manager.FillTypeList(true), (QStringList{u"全部提醒"_qs, u"普通提醒"_qs}));
+    EXPECT_EQ(manager.FillTypeList(false), QStringList{u"普通提醒"_qs});
+    ReminderRecord r = K(Kind::Once, At(2024, 3, 5, 10));
+    r.txlx = QStringLiteral("工作");
+    add(r);
+    add(r);
+    EXPECT_EQ(manager.FillTypeList(true), (QStringList{u"全部提醒"_qs, u"工作"_qs}));
+}
+
+TEST_F(ReminderManagerTest, AFailedLoadKeepsTheCacheAndCopiesGoOut)
+{
+    const int32_t id = add(K(Kind::Once, At(2024, 3, 5, 10)));
+    EXPECT_EQ(manager.LoadReminders(QStringLiteral("select * from no_such_table")), 0);
+    EXPECT_EQ(manager.FindCached(id), 1);
+    ReminderList out;
+    ASSERT_EQ(manager.LoadReminders({}, {}, &out), 1);
+    ASSERT_EQ(out.size(), 1);
+    out[0].txbt = QStringLiteral("copy");
+    EXPECT_EQ(manager.cache().first().txbt, u"标题"_qs);
+    EXPECT_EQ(manager.RemoveCached(id), 1);
+    EXPECT_EQ(manager.RemoveCached(id), 0);
+    EXPECT_EQ(manager.CountReminders(), 1);
+}
+
+TEST_F(ReminderManagerTest, PasswordAndPermissionsGoThroughTheReminderFile)
+{
+    EXPECT_TRUE(manager.CheckPassword(u"580417"));
+    EXPECT_FALSE(manager.CheckPassword(u"580418"));
+    EXPECT_EQ(manager.StoredDigest(), QString::fromLatin1(InitialPasswordDigest));
+    EXPECT_EQ(manager.WritePermissions({1, 0, 1, 0, 1, 0}), 1);
+    EXPECT_EQ(manager.ReadPermissions(), (PermissionFlags{1, 0, 1, 0, 1, 0}));
+}
+
+TEST_F(ReminderManagerTest, CompactionClosesTheStoreAndKeepsTheRows)
+{
+    add(K(Kind::Once, At(2024, 3, 5, 10)));
+    EXPECT_EQ(manager.CloseAndCompact(path, Key), 0);
+    EXPECT_FALSE(manager.isOpen());
+    ASSERT_EQ(manager.OpenStore(path, Key), 1);
+    EXPECT_EQ(manager.CountReminders(), 1);
+}
+
+} // namespace
+} // namespace tavrin
