@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 
+#include "DayCommand.h"
 #include "LunarCommand.h"
 #include "SolarCommand.h"
 #include "TermsCommand.h"
@@ -8,7 +9,7 @@ namespace tavrin::cli {
 
 std::vector<CliCommand> AllCommands()
 {
-    return {LunarCommand(), SolarCommand(), TermsCommand()};
+    return {LunarCommand(), SolarCommand(), TermsCommand(), DayCommand()};
 }
 
 } // namespace tavrin::cli

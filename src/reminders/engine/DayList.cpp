@@ -106,4 +106,11 @@ void DayList(const ReminderList& cache, DateTime date, ReminderList& out)
     }
 }
 
+void SortByStartTime(ReminderList& list)
+{
+    std::stable_sort(list.begin(), list.end(), [](const ReminderRecord& a, const ReminderRecord& b) {
+        return a.ksdate.secondOfDay() < b.ksdate.secondOfDay();
+    });
+}
+
 } // namespace tavrin

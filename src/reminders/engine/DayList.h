@@ -14,4 +14,7 @@ bool OccursOnDay(const ReminderRecord& record, DateTime date);
 // date, in cache order. Changes nothing else.
 void DayList(const ReminderList& cache, DateTime date, ReminderList& out);
 
+// Orders a day's list as the day views show it: stably by the time of day of ksdate.
+void SortByStartTime(ReminderList& list);
+
 } // namespace tavrin

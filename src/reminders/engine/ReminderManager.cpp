@@ -24,6 +24,22 @@ int ReminderManager::OpenStore(const QString& path, const QString& key)
     }
     m_path = path;
     m_key = key;
+    m_readOnly = false;
+    return m_link.recordset.attach(m_link.connection);
+}
+
+int ReminderManager::OpenStoreReadOnly(const QString& path, const QString& key)
+{
+    if (!m_link.connection.open(path, key)) {
+        return 0;
+    }
+    if (!m_link.connection.execute(QStringLiteral("pragma query_only=1"))) {
+        m_link.connection.close();
+        return 0;
+    }
+    m_path = path;
+    m_key = key;
+    m_readOnly = true;
     return m_link.recordset.attach(m_link.connection);
 }
 
@@ -73,7 +89,7 @@ void ReminderManager::prepareLoaded(ReminderRecord& r, int32_t storedCounter, Da
     if (r.xctx == 1 && now > r.txdate) {
         r.xctx = 0;
         r.txdate = r.ksdate;
-        if (!WriteSnooze(r.id, 0, r.ksdate)) {
+        if (!m_readOnly && !WriteSnooze(r.id, 0, r.ksdate)) {
             showMessage(QStringLiteral("修改提醒时间失败！"));
         }
     }

@@ -36,6 +36,9 @@ public:
 
     // Opens the file with the key and attaches the recordset; keeps path and key on success.
     int OpenStore(const QString& path, const QString& key);
+    // Opens an existing file for reading only: the engine refuses every change, and a load
+    // drops an overdue snooze in memory without touching the row.
+    int OpenStoreReadOnly(const QString& path, const QString& key);
     void CloseStore();
     bool isOpen() const;
     const QString& path() const { return m_path; }
@@ -117,6 +120,7 @@ private:
     ReminderList m_cache;
     QString m_path;
     QString m_key;
+    bool m_readOnly = false;
     MessageSink m_showMessage;
 };
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace tavrin {
@@ -316,6 +317,27 @@ TEST_F(ReminderManagerTest, PasswordAndPermissionsGoThroughTheReminderFile)
     EXPECT_EQ(manager.StoredDigest(), QString::fromLatin1(InitialPasswordDigest));
     EXPECT_EQ(manager.WritePermissions({1, 0, 1, 0, 1, 0}), 1);
     EXPECT_EQ(manager.ReadPermissions(), (PermissionFlags{1, 0, 1, 0, 1, 0}));
+}
+
+TEST_F(ReminderManagerTest, AReadOnlyStoreRefusesEveryChange)
+{
+    const int32_t id = add(K(Kind::Once, At(2024, 2, 1, 10)).snooze(At(2024, 2, 2, 10)));
+    manager.CloseStore();
+    ReminderManager reader(clock);
+    ASSERT_EQ(reader.OpenStoreReadOnly(path, Key), 1);
+    ASSERT_EQ(reader.LoadReminders(), 1);
+    EXPECT_EQ(reader.cache().first().xctx, 0);
+    ReminderRecord r = K(Kind::Once, At(2024, 3, 5, 10));
+    r.id = 0;
+    EXPECT_EQ(reader.SaveReminder(r), 0);
+    EXPECT_EQ(reader.SetStatus(id, 1), 0);
+    EXPECT_EQ(reader.ExecuteSql(QStringLiteral("delete from txsj")), 0);
+    EXPECT_EQ(reader.CountReminders(), 1);
+    ReminderList rows;
+    ASSERT_EQ(reader.QueryReminders(QString(), QString(), rows), 1);
+    EXPECT_EQ(rows.first().xctx, 1); // dropped in memory only
+    EXPECT_FALSE(ReminderManager(clock).OpenStoreReadOnly(dir.filePath(QStringLiteral("missing.dat")), Key));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing.dat"))));
 }
 
 TEST_F(ReminderManagerTest, CompactionClosesTheStoreAndKeepsTheRows)
