@@ -30,6 +30,7 @@ public:
     // The number of the term that falls on this day, or 0.
     static int termOnDay(int year, int month, int day);
 
+private:
     // Defined in the generated source.
     static const SolarTermMoment Moments[YearCount * TermsPerYear];
 };
