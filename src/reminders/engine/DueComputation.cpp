@@ -60,7 +60,7 @@ void DueComputation::run(ReminderList& cache, ReminderList& due)
         if (evaluateKind && r.cfcs > 0 && r.cfjs >= r.cfcs) {
             evaluateKind = false;
         }
-        if (evaluateKind && HasDateRange(r)
+        if (evaluateKind && r.ksdate != r.jsdate && HasDateRange(r)
             && (m_today.dayNumber < r.ksdate.dayNumber() || m_today.dayNumber > r.jsdate.dayNumber())) {
             evaluateKind = false;
         }
@@ -138,11 +138,11 @@ void DueComputation::evaluateOnce(ReminderRecord& r, DateTime reference, bool se
 
 void DueComputation::evaluateDaily(ReminderRecord& r, DateTime reference, Outcome& out) const
 {
-    if (WeekdayListed(r.notxweek, m_today.weekday)) {
+    if (r.tqsj < 1) {
+        out.fired = timeIs(reference) && !WeekdayListed(r.notxweek, m_today.weekday);
         return;
     }
-    if (r.tqsj < 1) {
-        out.fired = timeIs(reference);
+    if (WeekdayListed(r.notxweek, m_today.weekday)) {
         return;
     }
     if (timeIs(reference)) {
@@ -155,12 +155,11 @@ void DueComputation::evaluateDaily(ReminderRecord& r, DateTime reference, Outcom
 
 void DueComputation::evaluateWeekly(ReminderRecord& r, DateTime reference, Outcome& out) const
 {
-    const bool listed = WeekdayListed(r.txweek, m_today.weekday);
     if (r.tqsj < 1) {
-        out.fired = listed && timeIs(r.kstime);
+        out.fired = timeIs(r.kstime) && WeekdayListed(r.txweek, m_today.weekday);
         return;
     }
-    if (listed && timeIs(reference)) {
+    if (timeIs(reference) && WeekdayListed(r.txweek, m_today.weekday)) {
         out.fired = true;
         planAdvanceFrom(r, m_now.addDays(7), true);
     } else {
@@ -170,15 +169,14 @@ void DueComputation::evaluateWeekly(ReminderRecord& r, DateTime reference, Outco
 
 void DueComputation::evaluateMonthly(ReminderRecord& r, DateTime reference, Outcome& out) const
 {
-    const int64_t day = FieldNumber(r.txdays);
-    const auto dayMatches = [&] { return m_today.day == matchDay(day, m_today.daysInMonth); };
+    const auto dayMatches = [&] { return m_today.day == matchDay(FieldNumber(r.txdays), m_today.daysInMonth); };
     if (r.tqsj < 1) {
         out.fired = timeIs(r.kstime) && dayMatches();
         return;
     }
     if (timeIs(reference) && dayMatches()) {
         out.fired = true;
-        planAdvanceFrom(r, withDayAndTime(m_now.addMonths(1), day, r.ksdate), true);
+        planAdvanceFrom(r, withDayAndTime(m_now.addMonths(1), FieldNumber(r.txdays), r.ksdate), true);
     } else {
         advanceCheck(r, out);
     }
@@ -186,9 +184,9 @@ void DueComputation::evaluateMonthly(ReminderRecord& r, DateTime reference, Outc
 
 void DueComputation::evaluateYearly(ReminderRecord& r, DateTime reference, Outcome& out) const
 {
-    const int64_t day = FieldNumber(r.txdays);
     const auto dateMatches = [&] {
-        return m_today.month == FieldNumber(r.txmonth) && m_today.day == matchDay(day, m_today.daysInMonth);
+        return m_today.month == FieldNumber(r.txmonth)
+            && m_today.day == matchDay(FieldNumber(r.txdays), m_today.daysInMonth);
     };
     if (r.tqsj < 1) {
         out.fired = timeIs(r.kstime) && dateMatches();
@@ -196,7 +194,7 @@ void DueComputation::evaluateYearly(ReminderRecord& r, DateTime reference, Outco
     }
     if (timeIs(reference) && dateMatches()) {
         out.fired = true;
-        planAdvanceFrom(r, withDayAndTime(m_now.addYears(1), day, r.ksdate), true);
+        planAdvanceFrom(r, withDayAndTime(m_now.addYears(1), FieldNumber(r.txdays), r.ksdate), true);
     } else {
         advanceCheck(r, out);
     }
@@ -290,14 +288,16 @@ void DueComputation::evaluateLunarMonthly(ReminderRecord& r, DateTime reference,
         return;
     }
     const LunarDate& lunar = *m_today.lunar;
-    const int64_t day = FieldNumber(r.txdays);
-    const auto dayMatches = [&] { return lunar.day == std::min<int64_t>(m_today.lunarMonthDays, day); };
+    const auto dayMatches = [&] {
+        return lunar.day == std::min<int64_t>(m_today.lunarMonthDays, FieldNumber(r.txdays));
+    };
     if (r.tqsj < 1) {
         out.fired = timeIs(r.kstime) && dayMatches();
         return;
     }
     if (timeIs(reference) && dayMatches()) {
         out.fired = true;
+        const int64_t day = FieldNumber(r.txdays);
         const LunarMonth next = NextLunarMonth({lunar.year, lunar.month, lunar.leap});
         if (const auto date = LunarMatchDay(next, day)) {
             planAdvanceFrom(r, date->addSeconds(m_today.secondOfDay), true);
@@ -313,14 +313,12 @@ void DueComputation::evaluateLunarYearly(ReminderRecord& r, DateTime reference, 
         return;
     }
     const LunarDate& lunar = *m_today.lunar;
-    const int64_t month = FieldNumber(r.txmonth);
-    const int64_t day = FieldNumber(r.txdays);
     const bool leap = r.nlry != 0;
     // The ordinary and the leap month of a number are different months: a yearly reminder
     // falls in the one its leap flag names.
     const auto dateMatches = [&] {
-        return lunar.month == month && lunar.leap == leap
-            && lunar.day == std::min<int64_t>(m_today.lunarMonthDaysFor(leap), day);
+        return lunar.month == FieldNumber(r.txmonth) && lunar.leap == leap
+            && lunar.day == std::min<int64_t>(m_today.lunarMonthDaysFor(leap), FieldNumber(r.txdays));
     };
     if (r.tqsj < 1) {
         out.fired = timeIs(r.kstime) && dateMatches();
@@ -328,7 +326,8 @@ void DueComputation::evaluateLunarYearly(ReminderRecord& r, DateTime reference, 
     }
     if (timeIs(reference) && dateMatches()) {
         out.fired = true;
-        if (const auto date = LunarMatchDay({lunar.year + 1, static_cast<int>(month), leap}, day)) {
+        const auto month = static_cast<int>(FieldNumber(r.txmonth));
+        if (const auto date = LunarMatchDay({lunar.year + 1, month, leap}, FieldNumber(r.txdays))) {
             planAdvanceFrom(r, date->addSeconds(m_today.secondOfDay), true);
         }
     } else {

@@ -63,18 +63,41 @@ int ReminderManager::CountReminders()
 
 int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, ReminderList* out)
 {
-    DbRecordset& rows = m_link.recordset;
-    if (!rows.openQuery(sql.isEmpty() ? ReminderTable::SelectAllStatement() : sql, params)) {
-        return 0;
-    }
     const DateTime now = m_clock.now();
-    const ReminderRowReader reader(rows);
     ReminderList loaded;
-    loaded.resize(rows.rowCount());
-    for (ReminderRecord& record : loaded) {
-        reader.readForCache(record);
-        prepareLoaded(record, reader.readRepeatCounter(), now);
-        rows.moveNext();
+    DbRecordset& rows = m_link.recordset;
+    const auto readRows = [&] {
+        const ReminderRowReader reader(rows);
+        const qsizetype first = loaded.size();
+        loaded.resize(first + rows.rowCount());
+        for (qsizetype i = first; i < loaded.size(); ++i) {
+            ReminderRecord& record = loaded[i];
+            reader.readForCache(record);
+            prepareLoaded(record, reader.readRepeatCounter(), now);
+            rows.moveNext();
+        }
+    };
+    if (!sql.isEmpty()) {
+        if (!rows.openQuery(sql, params)) {
+            return 0;
+        }
+        readRows();
+    } else {
+        // The whole table comes in pages, so that a large table is never held twice over.
+        const QString page = ReminderTable::LoadPageStatement();
+        int32_t lastId = 0;
+        for (;;) {
+            if (!rows.openQuery(page, {lastId})) {
+                return 0;
+            }
+            const int count = rows.rowCount();
+            readRows();
+            if (count < ReminderTable::LoadPageRows) {
+                break;
+            }
+            lastId = loaded.last().id;
+        }
+        rows.close();
     }
     m_cache = std::move(loaded);
     if (out) {

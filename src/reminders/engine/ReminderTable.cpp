@@ -56,6 +56,15 @@ QString ResumeStatement()
     return QStringLiteral("update txsj set txzt=0 where id=?");
 }
 
+QString LoadPageStatement()
+{
+    return QStringLiteral(
+        "select id,ksdate,jsdate,kstime,jstime,txdate,txfs,txrw,cfsj,cfdw,tqsj,tqdw,txweek,notxweek,txmonth,nlyear,"
+        "txdays,txlx,txbt,substr(txnr,1,100) as txnr,txyy,txcx,txwy,nlry,cfcs,cfjs,cfcsdw,bytx,txzt,xctx,djsj,"
+        "gbcksj,gjys,qzzx,txdz from txsj where id>? order by id limit %1")
+        .arg(LoadPageRows);
+}
+
 QString CountStatement()
 {
     return QStringLiteral("select count(*) from txsj");

@@ -27,6 +27,12 @@ QString RepeatCounterStatement();
 QString PauseStatement();
 QString ResumeStatement();
 
+// One page of the whole table for a bulk load: the rows after an id, in id order, with the
+// columns a cached record needs and the content cut to its first 100 characters (a cache
+// keeps at most 100 bytes of it).
+QString LoadPageStatement();
+inline constexpr int LoadPageRows = 4096;
+
 QString CountStatement();
 QString SelectAllStatement();
 QString SelectByIdStatement();

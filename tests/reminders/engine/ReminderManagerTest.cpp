@@ -1,6 +1,7 @@
 #include "EngineTestSupport.h"
 
 #include "reminders/engine/ReminderManager.h"
+#include "reminders/engine/ReminderTable.h"
 
 #include "base/ByteText.h"
 #include "base/Clock.h"
@@ -110,6 +111,25 @@ TEST_F(ReminderManagerTest, ABulkLoadCutsTheContentTo100BytesOnAWholeCharacter)
     EXPECT_EQ(manager.FetchContent(oddId), oddCut.txnr);
     EXPECT_EQ(manager.CopyReminder(evenId).txnr, evenCut.txnr);
     EXPECT_EQ(manager.CopyReminder(9999), ReminderRecord());
+}
+
+TEST_F(ReminderManagerTest, ALargeTableLoadsWholeInIdOrder)
+{
+    constexpr int rows = 9000; // more than two load pages
+    ASSERT_EQ(manager.ExecuteSql(QStringLiteral("begin")), 1);
+    for (int i = 0; i < rows; ++i) {
+        ReminderRecord r = K(Kind::Daily, At(2024, 3, 1, 9).addSeconds(i));
+        r.txnr = QString(60, QChar(u'长')) + QString::number(i);
+        ASSERT_EQ(manager.ExecuteSql(ReminderTable::InsertStatement(), ReminderTable::InsertParams(r, clock.now())), 1);
+    }
+    ASSERT_EQ(manager.ExecuteSql(QStringLiteral("commit")), 1);
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    ASSERT_EQ(manager.cache().size(), rows);
+    for (int i = 0; i < rows; ++i) {
+        ASSERT_EQ(manager.cache()[i].id, i + 1);
+        ASSERT_EQ(manager.cache()[i].ksdate, At(2024, 3, 1, 9).addSeconds(i));
+    }
+    EXPECT_EQ(manager.cache().last().txnr, QString(50, QChar(u'长')));
 }
 
 TEST_F(ReminderManagerTest, AFailedUpdateLeavesTheCacheAsTheTableHoldsIt)
