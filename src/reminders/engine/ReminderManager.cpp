@@ -139,12 +139,12 @@ int ReminderManager::SaveReminder(ReminderRecord& record)
         if (!m_link.connection.execute(ReminderTable::InsertStatement(), ReminderTable::InsertParams(record, now))) {
             return 0;
         }
-        const auto newId = static_cast<int32_t>(m_link.connection.lastInsertId());
+        // The new row is read back by the id the insert gave it, not as "the newest row",
+        // which another writer could have added meanwhile.
+        record.id = static_cast<int32_t>(m_link.connection.lastInsertId());
         DbRecordset& rows = m_link.recordset;
-        if (rows.openQuery(ReminderTable::SelectByIdStatement(), {newId}) && !rows.atEnd()) {
-            const ReminderRowReader reader(rows);
-            record.id = newId;
-            record.txnr = reader.readContent();
+        if (rows.openQuery(ReminderTable::SelectByIdStatement(), {record.id}) && !rows.atEnd()) {
+            record.txnr = ReminderRowReader(rows).readContent();
         }
         m_cache.append(record);
         ReminderRecord& added = m_cache.last();

@@ -50,7 +50,10 @@ public:
     // fails the cache stays as it was and the result is 0. out, when given, receives copies.
     int LoadReminders(const QString& sql = {}, const DbParams& params = {}, ReminderList* out = nullptr);
 
-    // Inserts (id ≤ 0) or updates the row, then the cache; see the .cpp for the details.
+    // id ≤ 0: inserts the row; the record gets the new id and the stored content, and a copy
+    // joins the end of the cache. Otherwise updates the row; only when a row was changed does
+    // the cached record become a copy of the record. Either way the cached record gets its
+    // first advance notice planned. A failed statement leaves the cache as it was.
     int SaveReminder(ReminderRecord& record);
 
     const ReminderList& cache() const { return m_cache; }
