@@ -391,11 +391,13 @@ void SkinEngine::themeControls(QWidget* root, AnimationBox* behindBox, const Pai
             const QString selection = CssColour(SkinColour(QStringLiteral("菜单选择颜色")));
             const QString separator = CssColour(SkinColour(QStringLiteral("菜单分隔条颜色")));
             menu->setStyleSheet(
-                QStringLiteral("QMenu { background: %1; border: 1px solid %4; padding: 2px 0; }"
+                QStringLiteral("QMenu { background: %1; border: 1px solid %4; padding: 0; }"
                                "QMenu::item { background: transparent; border-left: 26px solid %2;"
                                " padding: 5px 28px 5px 10px; }"
                                "QMenu::item:selected { background: %3; border-left: 26px solid %3; }"
-                               "QMenu::separator { height: 1px; background: %4; margin: 3px 4px 3px 32px; }"
+                               "QMenu::separator { height: 7px; border-left: 26px solid %2;"
+                               " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:0.43 %1,"
+                               " stop:0.44 %4, stop:0.56 %4, stop:0.57 %1, stop:1 %1); }"
                                "QMenu::indicator { left: 6px; width: 14px; height: 14px; }")
                     .arg(background, band, selection, separator));
         }

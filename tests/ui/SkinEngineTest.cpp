@@ -6,6 +6,7 @@
 #include "ui/DrawingBoard.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureButton.h"
+#include "ui/ProgramFont.h"
 #include "ui/ShapeBox.h"
 #include "ui/SkinColour.h"
 #include "ui/SkinSession.h"
@@ -14,6 +15,7 @@
 
 #include "base/ByteText.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -351,6 +353,37 @@ private slots:
         QCOMPARE(ok->NormalPicture().pixelColor(15, 5), QColor(Qt::darkYellow));
         QCOMPARE(painter.PaintedMarker(), 0);
         QCOMPARE(box->ObjectCount(), 0);
+    }
+
+    void songTiResolvesToTheMingFace()
+    {
+        QCOMPARE(ProgramFont::Make(QStringLiteral("宋体"), 11).family(), QStringLiteral("AR PL UMing CN"));
+        QCOMPARE(ProgramFont::Make(QString(), 9).pointSize(), 9);
+        ProgramFont::InstallSubstitutions();
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("宋体"))).family(), QStringLiteral("AR PL UMing CN"));
+    }
+
+    void aPressOnTheTopBandDragsTheWindow()
+    {
+        auto skin = session();
+        SkinnedWindow window(*skin);
+        window.resize(200, 150);
+        window.move(100, 100);
+        window.PaintSkin();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint start = window.pos();
+        AnimationBox* box = window.BackgroundBox();
+        QTest::mousePress(box, Qt::LeftButton, {}, QPoint(100, 20));
+        QTest::mouseMove(box, QPoint(130, 40));
+        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(130, 40));
+        QCOMPARE(window.pos(), start + QPoint(30, 20));
+
+        QTest::mousePress(box, Qt::LeftButton, {}, QPoint(100, 80)); // below the band: no drag
+        QTest::mouseMove(box, QPoint(140, 90));
+        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(140, 90));
+        QCOMPARE(window.pos(), start + QPoint(30, 20));
+        QCOMPARE(window.CloseButtonPosition(QSize(30, 18)), QPoint(167, 3));
     }
 
     void applyingASkinRepaintsEveryOpenWindow()

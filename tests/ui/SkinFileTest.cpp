@@ -1,9 +1,11 @@
 #include "ui/skinfile/Rc4Cipher.h"
 #include "ui/skinfile/SkinFile.h"
 #include "ui/skinfile/SkinKey.h"
+#include "ui/skinfile/SkinLocation.h"
 
 #include "base/ByteText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -130,4 +132,21 @@ TEST(SkinFileTest, PackRefusesWhatTheReaderCouldNotSplit)
     EXPECT_FALSE(SkinFile::Pack({{QStringLiteral("a"), QByteArray("x") + SkinFile::EntrySeparator()}}, key).ok());
     EXPECT_FALSE(SkinFile::Pack({{QStringLiteral("a●※b"), QByteArray("x")}}, key).ok());
     EXPECT_FALSE(SkinFile::Pack({{QStringLiteral("a"), QByteArray("x")}}, QByteArray("k")).ok()) << "unusable key";
+}
+
+TEST(SkinLocationTest, TheProgramHomeComesFirstThenBesideTheProgramThenTheDataFolder)
+{
+    QTemporaryDir home;
+    QTemporaryDir program;
+    const QStringList candidates = SkinLocation::Candidates(home.path(), program.filePath(QStringLiteral("bin")));
+    ASSERT_GE(candidates.size(), 3);
+    EXPECT_EQ(candidates.at(0), home.filePath(QStringLiteral("Skin/tx8.qskn")));
+    EXPECT_EQ(candidates.at(1), program.filePath(QStringLiteral("bin/Skin/tx8.qskn")));
+    EXPECT_EQ(candidates.at(2), program.filePath(QStringLiteral("share/tavrin/Skin/tx8.qskn")));
+
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("share/tavrin/Skin")));
+    QFile installed(candidates.at(2));
+    ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
+    installed.close();
+    EXPECT_EQ(SkinLocation::Find(home.path(), program.filePath(QStringLiteral("bin"))), candidates.at(2));
 }

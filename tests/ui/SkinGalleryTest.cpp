@@ -55,6 +55,8 @@ TransparentLabel* Label(QWidget* parent, const QString& text, QPoint at, const Q
     label->setPalette(palette);
     label->move(at);
     label->adjustSize();
+    // Forms give their labels room to spare: the painter may change the font size.
+    label->resize(label->width() + 24, label->height());
     return label;
 }
 
@@ -162,9 +164,10 @@ private:
                                        QStringLiteral("菜单"), QStringLiteral("皮肤"), QStringLiteral("月历标题按钮")};
         for (int i = 0; i < titleTags.size(); ++i)
             Button(&w, titleTags.at(i), QRect(1100 - 30 - 3 - 31 * i, 3, 30, 18));
-        Button(&w, QStringLiteral("菜单提示"), QRect(768, 24, 299, 100));
+        PictureButton* tip = Button(&w, QStringLiteral("菜单提示"), QRect(768, 24, 299, 100));
         Label(&w, QStringLiteral("[") + section + QStringLiteral("]"), {5, 728 - 20}, Qt::white, 10);
         auto* version = Label(&w, QStringLiteral("版本号：8.6（普及版）"), {0, 728 - 20}, Qt::white, 10);
+        version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         version->move(1100 - 3 - version->width(), 728 - 20);
         w.PaintSkin(QRect(0, 116, 1100, 588));
 
@@ -181,6 +184,7 @@ private:
         main.panel->setGeometry(panelArea);
         main.panelBox = new AnimationBox(main.panel);
         main.panelBackground = w.BackgroundBox()->RenderRect(panelArea, w.devicePixelRatioF());
+        tip->raise();
         return main;
     }
 
