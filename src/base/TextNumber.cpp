@@ -1,7 +1,7 @@
 #include "TextNumber.h"
 
-#include <QByteArray>
-
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -10,24 +10,38 @@ namespace tavrin {
 
 double NumberFromText(QStringView text)
 {
+    // Collected into a small buffer on the stack: the once-a-second tick calls this often.
+    std::array<char, 128> buffer{};
+    std::size_t length = 0;
+    bool overflow = false;
+    auto append = [&](char16_t c) {
+        if (length < buffer.size()) {
+            buffer[length++] = static_cast<char>(c);
+        } else {
+            overflow = true;
+        }
+    };
+
     qsizetype pos = 0;
     while (pos < text.size() && (text[pos] == u' ' || text[pos] == u'\t')) {
         ++pos;
     }
-    QByteArray number;
+    bool negative = false;
     if (pos < text.size() && (text[pos] == u'-' || text[pos] == u'+')) {
-        number.append(static_cast<char>(text[pos].unicode()));
+        negative = text[pos] == u'-';
         ++pos;
     }
     bool anyDigit = false;
     bool seenPoint = false;
+    int digitsBeforePoint = 0;
     for (; pos < text.size(); ++pos) {
         const char16_t c = text[pos].unicode();
         if (c >= u'0' && c <= u'9') {
-            number.append(static_cast<char>(c));
+            append(c);
             anyDigit = true;
+            digitsBeforePoint += seenPoint ? 0 : 1;
         } else if (c == u'.' && !seenPoint) {
-            number.append('.');
+            append(c);
             seenPoint = true;
         } else {
             break;
@@ -39,21 +53,26 @@ double NumberFromText(QStringView text)
     // An exponent counts only when digits follow it.
     if (pos + 1 < text.size() && (text[pos] == u'e' || text[pos] == u'E')) {
         qsizetype e = pos + 1;
-        QByteArray exponent("e");
-        if (e < text.size() && (text[e] == u'-' || text[e] == u'+')) {
-            exponent.append(static_cast<char>(text[e].unicode()));
-            ++e;
-        }
-        bool expDigits = false;
-        for (; e < text.size() && text[e] >= u'0' && text[e] <= u'9'; ++e) {
-            exponent.append(static_cast<char>(text[e].unicode()));
-            expDigits = true;
-        }
-        if (expDigits) {
-            number.append(exponent);
+        const bool signedExponent = text[e] == u'-' || text[e] == u'+';
+        const qsizetype firstDigit = signedExponent ? e + 1 : e;
+        if (firstDigit < text.size() && text[firstDigit] >= u'0' && text[firstDigit] <= u'9') {
+            append(u'e');
+            if (signedExponent) {
+                append(text[e].unicode());
+            }
+            for (e = firstDigit; e < text.size() && text[e] >= u'0' && text[e] <= u'9'; ++e) {
+                append(text[e].unicode());
+            }
         }
     }
-    return std::strtod(number.constData(), nullptr);
+    double value = 0.0;
+    if (overflow) {
+        // Too many digits to keep: the magnitude is what matters then.
+        value = std::pow(10.0, digitsBeforePoint);
+    } else {
+        std::from_chars(buffer.data(), buffer.data() + length, value);
+    }
+    return negative ? -value : value;
 }
 
 int64_t WholeNumberFromText(QStringView text)
