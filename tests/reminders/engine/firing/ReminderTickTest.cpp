@@ -1,8 +1,7 @@
 #include "CountdownRig.h"
+#include "StandInWindows.h"
 
-#include "reminders/engine/firing/PopupHandOver.h"
 #include "reminders/engine/firing/PopupQueue.h"
-#include "reminders/engine/firing/ReminderListPanelHook.h"
 #include "reminders/engine/firing/ReminderSource.h"
 #include "reminders/engine/firing/ReminderTick.h"
 #include "reminders/engine/firing/SilentActions.h"
@@ -14,6 +13,8 @@
 #include <gtest/gtest.h>
 
 using namespace tavrin;
+using tavrin::firingtest::StandInListPanel;
+using tavrin::firingtest::StandInPopup;
 
 namespace {
 
@@ -31,42 +32,6 @@ public:
 
     QHash<int64_t, ReminderList> plan;
     QHash<int32_t, int32_t> states;
-};
-
-class StandInPopup final : public PopupHandOver
-{
-public:
-    explicit StandInPopup(QStringList& log) : m_log(log) {}
-
-    PopupQueue& popupQueue() override { return queue; }
-    bool isOpen() const override { return open_; }
-    void open() override
-    {
-        open_ = true;
-        m_log.append(QStringLiteral("popup open %1").arg(queue.newest().id));
-    }
-    void ShowNewestReminder() override { m_log.append(QStringLiteral("popup newest %1").arg(queue.newest().id)); }
-
-    PopupQueue queue;
-    bool open_ = false;
-
-private:
-    QStringList& m_log;
-};
-
-class StandInListPanel final : public ReminderListPanelHook
-{
-public:
-    explicit StandInListPanel(QStringList& log) : m_log(log) {}
-
-    bool mainWindowExists() const override { return exists; }
-    void replaceListedReminder(const ReminderRecord& r) override { m_log.append(QStringLiteral("list replace %1").arg(r.id)); }
-    void redrawCurrentPage() override { m_log.append(QStringLiteral("list redraw")); }
-
-    bool exists = true;
-
-private:
-    QStringList& m_log;
 };
 
 ReminderRecord Task(int32_t id, int32_t task)
