@@ -63,6 +63,20 @@ TEST_F(SkinChoiceTest, FestivalPictureWinsWhateverCstpSays)
         << "a skin without the festival picture falls back to the first plain colour";
 }
 
+TEST_F(SkinChoiceTest, TheDayDecidesTheFestivalBackground)
+{
+    const struct
+    {
+        int year, month, day;
+        const char* background;
+    } cases[] = {{2024, 12, 25, "christmas"}, {2025, 1, 29, "spring"}, {2025, 1, 30, "plain3"}, {2024, 12, 24, "plain3"}};
+    for (const auto& c : cases) {
+        const QString festival = FestivalName::ForDate(DateTime::fromParts(c.year, c.month, c.day));
+        EXPECT_EQ(choose(QStringLiteral("3"), festival).background, QByteArray(c.background))
+            << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
 TEST_F(SkinChoiceTest, EmptyKeysAreWrittenWithTheirDefaults)
 {
     const SkinChoice choice = SkinChoice::FromSettings(m_store, m_settings, {});
