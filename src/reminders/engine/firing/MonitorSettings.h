@@ -2,6 +2,8 @@
 
 namespace tavrin {
 
+struct StartupSettings;
+
 // The settings the monitor tick works from, read at start-up and replaced whenever the
 // advanced settings panel saves.
 struct MonitorSettings
@@ -13,6 +15,9 @@ struct MonitorSettings
     int idleActionKind = 3;        // gjsz/dzjcys: 0 shut down, 1 log off, 2 restart, 3 monitor off, else lock
 
     bool operator==(const MonitorSettings&) const = default;
+
+    // The values config.ini gave at start-up.
+    static MonitorSettings FromStartup(const StartupSettings& startup);
 };
 
 } // namespace tavrin
