@@ -68,6 +68,23 @@ int AnimationBox::CreateObject(const QString& name, int x, int y, int layer)
     return object.id;
 }
 
+void AnimationBox::DestroyObject(int id)
+{
+    const auto it = m_objects.find(id);
+    if (it == m_objects.end())
+        return;
+    const QRect area = it->second.rect();
+    if (const auto timer = m_animations.find(id); timer != m_animations.end()) {
+        delete timer->second;
+        m_animations.erase(timer);
+    }
+    m_objects.erase(it);
+    m_orderValid = false;
+    if (m_hover == id)
+        m_hover = 0;
+    update(area.adjusted(-1, -1, 1, 1));
+}
+
 void AnimationBox::DestroyAllObjects()
 {
     for (auto& [id, timer] : m_animations)

@@ -30,6 +30,8 @@ public:
 
     // Returns the new object's id (ids start at 1 and are never reused in one box).
     int CreateObject(const QString& name, int x, int y, int layer = 1);
+    // Removes one object, for owners that share the box with others; unknown ids are ignored.
+    void DestroyObject(int id);
     void DestroyAllObjects();
     bool HasObject(int id) const;
     int ObjectCount() const { return static_cast<int>(m_objects.size()); }

@@ -1,0 +1,13 @@
+#include "ListTests.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failed = 0;
+    failed |= RunDrawnListTest(argc, argv);
+    failed |= RunDrawnListDriverTest(argc, argv);
+    failed |= RunDrawnListLayoutTest(argc, argv);
+    return failed;
+}

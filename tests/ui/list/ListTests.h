@@ -1,0 +1,6 @@
+#pragma once
+
+// The drawn list's test classes, run one after another by one executable.
+int RunDrawnListTest(int argc, char** argv);
+int RunDrawnListDriverTest(int argc, char** argv);
+int RunDrawnListLayoutTest(int argc, char** argv);
