@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ByteText.h"
 #include "ui/AnimationBox.h"
 #include "ui/ProgramFont.h"
 #include "ui/list/DrawnList.h"
@@ -91,14 +92,23 @@ public:
         const ListRecord& record = m_records[static_cast<size_t>(index - 1)];
         const QString face = QString::fromUtf16(ProgramFont::SongTi);
         list.SetCellPicture(row, 1, m_icons[static_cast<size_t>(record.state % 4)]);
-        if (m_style == DrawnListLayout::Style::SingleLine) {
+        if (list.Columns() == 2) {
+            // The today's window: one line of time, mode and title, cut as that window cuts it.
+            QString text = record.time + QStringLiteral(" ") + record.mode + QStringLiteral(" ") + record.title;
+            if (ByteLength(text) > 52)
+                text = CutToBytes(text, 52) + QStringLiteral("...");
+            list.SetCellText(row, 2, text, face, m_fontSize, false, Qt::black, false, false, false);
+        } else if (m_style == DrawnListLayout::Style::SingleLine) {
             const QString texts[] = {record.date, record.time, record.mode, record.type, record.title};
             for (int column = 2; column <= 6; ++column)
                 list.SetCellText(row, column, texts[column - 2], face, m_fontSize, false, Qt::black, false, false,
                                  column == 6);
         } else {
-            list.SetCellText(row, 2, record.title, face, m_fontSize + 2, true, QColor(29, 78, 216), false, false,
-                             false);
+            // The panel cuts the title itself: its first line, at most 118 bytes.
+            QString title = record.title.section(QStringLiteral("\r\n"), 0, 0);
+            if (ByteLength(title) > 118)
+                title = CutToBytes(title, 118) + QStringLiteral("...");
+            list.SetCellText(row, 2, title, face, m_fontSize + 2, true, QColor(29, 78, 216), false, false, false);
             const QColor grey(71, 85, 105);
             list.SetCellText(row, 3, record.date + QStringLiteral(" ") + record.time, face, m_fontSize, false, grey,
                              false, false, false);
