@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnimationBox.h"
 #include "DrawnElementSet.h"
 #include "SkinBoxes.h"
 #include "SkinPaintOptions.h"
@@ -14,7 +15,6 @@ class QWidget;
 
 namespace tavrin {
 
-class AnimationBox;
 class PictureButton;
 class SkinSession;
 
