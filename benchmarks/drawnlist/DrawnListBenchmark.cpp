@@ -97,7 +97,9 @@ void BM_Refill(benchmark::State& state)
     }
     state.SetLabel(style == Style::SingleLine ? "single-line, 19 rows" : "multi-line, 10 rows");
 }
-BENCHMARK(BM_Refill)->Arg(static_cast<int>(Style::SingleLine))->Arg(static_cast<int>(Style::MultiLine))
+BENCHMARK(BM_Refill)
+    ->Arg(static_cast<int>(Style::SingleLine))
+    ->Arg(static_cast<int>(Style::MultiLine))
     ->Unit(benchmark::kMicrosecond);
 
 // Building the page, as a change of the list style does.
@@ -113,7 +115,9 @@ void BM_BuildList(benchmark::State& state)
         layout.Build(list, &box, DrawnListLayout::PanelArea(1096, 588), 10);
     state.SetLabel(style == Style::SingleLine ? "single-line" : "multi-line");
 }
-BENCHMARK(BM_BuildList)->Arg(static_cast<int>(Style::SingleLine))->Arg(static_cast<int>(Style::MultiLine))
+BENCHMARK(BM_BuildList)
+    ->Arg(static_cast<int>(Style::SingleLine))
+    ->Arg(static_cast<int>(Style::MultiLine))
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -164,8 +164,7 @@ int DrawnList::SetScrollPosition(int value, int step, bool relative)
 
     int y = m_thumbTopMost;
     if (m_max != m_min)
-        y = static_cast<int>(m_thumbTopMost
-                             + static_cast<double>(position - 1) / (m_max - m_min) * m_thumbTravel);
+        y = static_cast<int>(m_thumbTopMost + static_cast<double>(position - 1) / (m_max - m_min) * m_thumbTravel);
     MoveThumb(y);
     return m_position;
 }
@@ -175,7 +174,8 @@ int DrawnList::scrollToThumbTop(int top)
     const int bounded = thumbLimit(top);
     m_position = m_min;
     if (m_thumbTravel > 0)
-        m_position = static_cast<int>(static_cast<double>(bounded - m_thumbTopMost) / m_thumbTravel * (m_max - m_min) + 1);
+        m_position
+            = static_cast<int>(static_cast<double>(bounded - m_thumbTopMost) / m_thumbTravel * (m_max - m_min) + 1);
     MoveThumb(bounded);
     return m_position;
 }
@@ -476,14 +476,15 @@ int DrawnList::RowArea(int row) const
 int DrawnList::HorizontalLine(int line) const
 {
     return line >= 1 && line <= static_cast<int>(m_horizontalLines.size())
-               ? m_horizontalLines[static_cast<size_t>(line - 1)]
-               : 0;
+        ? m_horizontalLines[static_cast<size_t>(line - 1)]
+        : 0;
 }
 
 int DrawnList::VerticalLine(int line) const
 {
-    return line >= 1 && line <= static_cast<int>(m_verticalLines.size()) ? m_verticalLines[static_cast<size_t>(line - 1)]
-                                                                          : 0;
+    return line >= 1 && line <= static_cast<int>(m_verticalLines.size())
+        ? m_verticalLines[static_cast<size_t>(line - 1)]
+        : 0;
 }
 
 int DrawnList::HeaderTitle(int column) const

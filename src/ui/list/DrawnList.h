@@ -62,8 +62,8 @@ public:
 
     // Builds the page on the box (after destroying a previous build) and returns the number
     // of rows: the given count, or height div row height when it is 0.
-    int CreateList(AnimationBox* box, int rows, int columns, int left, int top, int width, int height,
-                   int rowHeight, bool header, Routine rowClick = {}, Routine rowPress = {});
+    int CreateList(AnimationBox* box, int rows, int columns, int left, int top, int width, int height, int rowHeight,
+                   bool header, Routine rowClick = {}, Routine rowPress = {});
     // Removes every element of the list from the canvas; other objects on it stay.
     void DestroyList();
     bool IsBuilt() const { return m_rows > 0; }
@@ -97,8 +97,8 @@ public:
 
     // Columns. Column c > 1 starts at its vertical line, 3 pixels left of the cells' x.
     void PlaceColumn(int column, int x, int y, int pictureWidth = 0, bool isPicture = false, int pictureHeight = 0);
-    void SetHeaderTitle(int column, const QString& text, const QString& face, int size, bool bold,
-                        const QColor& colour, bool centreHorizontally, bool centreVertically);
+    void SetHeaderTitle(int column, const QString& text, const QString& face, int size, bool bold, const QColor& colour,
+                        bool centreHorizontally, bool centreVertically);
     // Puts the text into the cell. With fit, a text is cut at its first line break when
     // that lies within the column, else cut to the column's width (counted in bytes, one
     // space per byte) and ended with "...".

@@ -163,8 +163,7 @@ void DrawnListDriver::OnCanvasReleased(Qt::MouseButton button, QPoint position)
     }
     if (button == Qt::RightButton && elementButton == button && m_list.IsOwnElement(element)) {
         if (m_list.SelectByElement(element) == QString::fromUtf16(DrawnList::RowIdSuffix))
-            emit rowMenuRequested(m_list.RowIdOfElement(element),
-                                  m_box ? m_box->mapToGlobal(position) : position);
+            emit rowMenuRequested(m_list.RowIdOfElement(element), m_box ? m_box->mapToGlobal(position) : position);
     }
 }
 

@@ -67,8 +67,8 @@ DrawnListLayout DrawnListLayout::Contacts(Style style)
 {
     if (style == Style::SingleLine)
         return SingleLine({24, 23}, {30, 160, 320, 560, 820},
-                          {QStringLiteral("姓名"), QStringLiteral("分组"), QStringLiteral("手机"), QStringLiteral("电话"),
-                           QStringLiteral("传真")});
+                          {QStringLiteral("姓名"), QStringLiteral("分组"), QStringLiteral("手机"),
+                           QStringLiteral("电话"), QStringLiteral("传真")});
     std::vector<QPoint> cells = AtHeight({55, 260, 520, 800}, 10);
     for (const QPoint& cell : AtHeight({55, 260, 520}, 33))
         cells.push_back(cell);
@@ -99,8 +99,8 @@ QRect DrawnListLayout::TodayArea(int boxWidth, int windowHeight)
 
 int DrawnListLayout::Build(DrawnList& list, AnimationBox* box, const QRect& area, int fontSize) const
 {
-    const int built = list.CreateList(box, rows, columns, area.left(), area.top(), area.width(), area.height(),
-                                      rowHeight, header);
+    const int built
+        = list.CreateList(box, rows, columns, area.left(), area.top(), area.width(), area.height(), rowHeight, header);
     if (built == 0)
         return 0;
     list.PlaceColumn(1, pictureAt.x(), pictureAt.y(), pictureSize.width(), true, pictureSize.height());

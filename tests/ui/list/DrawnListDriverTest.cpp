@@ -114,7 +114,7 @@ private slots:
     {
         TestPanel panel(300);
         const int n = (panel.list.ColumnWidth(6) - 5)
-                      / QFontMetrics(ProgramFont::Make(QStringLiteral("宋体"), 9)).horizontalAdvance(u' ');
+            / QFontMetrics(ProgramFont::Make(QStringLiteral("宋体"), 9)).horizontalAdvance(u' ');
         const QChar han(0x6C49);
         std::vector<ListRecord>& records = panel.rows.Records();
         records[0].title = QStringLiteral("周会纪要\r\n第二行不显示");
@@ -171,7 +171,7 @@ private slots:
         const int position = static_cast<int>(100.0 / 475 * 281 + 1);
         QCOMPARE(panel.list.ScrollPosition(), position);
         QVERIFY(panel.driver.IsDragRedrawPending());
-        QCOMPARE(panel.rows.Fills(), fills);   // not redrawn while the pointer moves
+        QCOMPARE(panel.rows.Fills(), fills); // not redrawn while the pointer moves
         QCOMPARE(panel.idInRow(1), 1001);
 
         Move(&panel.box, grip + QPoint(0, 100)); // the same y again: nothing to do
@@ -279,7 +279,7 @@ private slots:
             Wheel(&panel.box, panel.rowCentre(3), -120);
         QCOMPARE(panel.idInRow(1), 1004);
         QVERIFY(!set.IsElementVisible(highlight)); // scrolled out: hidden
-        QCOMPARE(panel.list.SelectedId(), 1003);   // but still selected
+        QCOMPARE(panel.list.SelectedId(), 1003); // but still selected
 
         Wheel(&panel.box, panel.rowCentre(3), 120);
         QVERIFY(set.IsElementVisible(highlight)); // back on row 1, where record 3 now is
@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(panel.list.SelectedId(), 1004);
 
         Click(&panel.box, panel.rowCentre(12), Qt::RightButton); // an empty row
-        Click(&panel.box, {1083, 450}, Qt::RightButton);         // the hidden track
+        Click(&panel.box, {1083, 450}, Qt::RightButton); // the hidden track
         QCOMPARE(menus.count(), 1);
         QCOMPARE(panel.list.SelectedId(), 1004);
 

@@ -25,9 +25,9 @@ using Style = DrawnListLayout::Style;
 
 std::unique_ptr<SkinSession> DefaultSession()
 {
-    std::optional<SkinStore> store = SkinFile::Read(QStringLiteral(TAVRIN_DEFAULT_SKIN),
-                                                    SkinKey::Build(QString::fromLatin1(SkinKey::DefaultText)),
-                                                    QString::fromLatin1(SkinFile::ProductText));
+    std::optional<SkinStore> store
+        = SkinFile::Read(QStringLiteral(TAVRIN_DEFAULT_SKIN), SkinKey::Build(QString::fromLatin1(SkinKey::DefaultText)),
+                         QString::fromLatin1(SkinFile::ProductText));
     if (!store)
         return nullptr;
     const QByteArray background = SkinChoice::Background(*store, {}, 1);

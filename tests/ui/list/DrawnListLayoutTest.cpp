@@ -29,7 +29,7 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("rowHeight");
         QTest::addColumn<bool>("header");
-        QTest::addColumn<QRect>("picture");    // row 1's picture cell, relative to the rows' top
+        QTest::addColumn<QRect>("picture"); // row 1's picture cell, relative to the rows' top
         QTest::addColumn<QList<QPoint>>("texts"); // text cells of row 1, relative to the rows' top
         QTest::addColumn<QStringList>("titles");
 
@@ -56,11 +56,10 @@ private slots:
         QTest::newRow("contacts, single-line")
             << DrawnListLayout::Contacts(Style::SingleLine) << panel << 19 << 27 << true << QRect(1, 2, 24, 23)
             << QList<QPoint>{{30, 8}, {160, 8}, {320, 8}, {560, 8}, {820, 8}}
-            << QStringList{QStringLiteral("姓名"), QStringLiteral("分组"), QStringLiteral("手机"), QStringLiteral("电话"),
-                           QStringLiteral("传真")};
-        QTest::newRow("today's reminders")
-            << DrawnListLayout::TodayReminders() << DrawnListLayout::TodayArea(480, 360) << 9 << 28 << false
-            << QRect(2, 4, 24, 23) << QList<QPoint>{{32, 8}} << none;
+            << QStringList{QStringLiteral("姓名"), QStringLiteral("分组"), QStringLiteral("手机"),
+                           QStringLiteral("电话"), QStringLiteral("传真")};
+        QTest::newRow("today's reminders") << DrawnListLayout::TodayReminders() << DrawnListLayout::TodayArea(480, 360)
+                                           << 9 << 28 << false << QRect(2, 4, 24, 23) << QList<QPoint>{{32, 8}} << none;
     }
 
     void layoutsPlaceTheirColumns()
@@ -90,7 +89,8 @@ private slots:
             const int top = rowsTop + rowHeight * (row - 1);
             list.SetCellPicture(row, 1, icon);
             const int cell = list.CellElement(row, 1);
-            QCOMPARE(QRect(set.ElementLeft(cell), set.ElementTop(cell) - top, set.ElementWidth(cell), set.ElementHeight(cell)),
+            QCOMPARE(QRect(set.ElementLeft(cell), set.ElementTop(cell) - top, set.ElementWidth(cell),
+                           set.ElementHeight(cell)),
                      picture);
             for (int c = 2; c <= list.Columns(); ++c) {
                 const int text = list.CellElement(row, c);
@@ -105,7 +105,8 @@ private slots:
             const int title = list.HeaderTitle(c);
             const int centre = set.ElementLeft(title) + set.ElementWidth(title) / 2;
             QVERIFY(qAbs(centre - (list.ColumnLeft(c) + list.ColumnWidth(c) / 2)) <= 2);
-            QVERIFY(set.ElementTop(title) > area.top() && set.ElementTop(title) + set.ElementHeight(title) <= rowsTop + 2);
+            QVERIFY(set.ElementTop(title) > area.top()
+                    && set.ElementTop(title) + set.ElementHeight(title) <= rowsTop + 2);
         }
         if (header) {
             const int small = set.ElementHeight(list.HeaderTitle(2));

@@ -63,14 +63,14 @@ private slots:
         // highlight + lines + header (background, vertical lines, titles) + cells + row areas
         // + track, buttons and thumb + measuring element
         QTest::addColumn<int>("elements");
-        QTest::newRow("single-line with header") << 19 << 6 << 0 << 1096 << 542 << 27 << true << 19 << 540
-                                                 << 1 + 21 + (1 + 5 + 6) + 114 + 19 + 4 + 1;
+        QTest::newRow("single-line with header")
+            << 19 << 6 << 0 << 1096 << 542 << 27 << true << 19 << 540 << 1 + 21 + (1 + 5 + 6) + 114 + 19 + 4 + 1;
         QTest::newRow("multi-line") << 10 << 5 << 0 << 1096 << 542 << 54 << false << 10 << 540
                                     << 1 + 11 + 50 + 10 + 4 + 1;
         QTest::newRow("today's window") << 9 << 2 << 83 << 480 << 255 << 28 << false << 9 << 252
                                         << 1 + 10 + 18 + 9 + 4 + 1;
-        QTest::newRow("rows from the height") << 0 << 2 << 0 << 400 << 300 << 28 << false << 10 << 280
-                                              << 1 + 11 + 20 + 10 + 4 + 1;
+        QTest::newRow("rows from the height")
+            << 0 << 2 << 0 << 400 << 300 << 28 << false << 10 << 280 << 1 + 11 + 20 + 10 + 4 + 1;
     }
 
     void createListBuildsThePage()
@@ -107,7 +107,8 @@ private slots:
             QCOMPARE(set.ElementTop(list.HorizontalLine(expectedRows + 2)), top);
             QCOMPARE(box.ObjectTransparency(list.HorizontalLine(expectedRows + 2)), 0);
             QCOMPARE(set.ElementName(list.HeaderBackgroundElement()), QStringLiteral("表头背景"));
-            QCOMPARE(QSize(set.ElementWidth(list.HeaderBackgroundElement()), set.ElementHeight(list.HeaderBackgroundElement())),
+            QCOMPARE(QSize(set.ElementWidth(list.HeaderBackgroundElement()),
+                           set.ElementHeight(list.HeaderBackgroundElement())),
                      QSize(width, rowHeight - 1));
             QCOMPARE(set.ElementHeight(list.VerticalLine(1)), height);
             QCOMPARE(list.VerticalLine(columns), 0);
@@ -139,7 +140,8 @@ private slots:
         QCOMPARE(QPoint(set.ElementLeft(list.MeasuringElement()), set.ElementTop(list.MeasuringElement())),
                  QPoint(-100, -100));
         QCOMPARE(set.ElementName(list.MeasuringElement()), QStringLiteral("字体测试"));
-        QCOMPARE(Names(list, {list.TrackElement(), list.ThumbElement(), list.UpButtonElement(), list.DownButtonElement()}),
+        QCOMPARE(Names(list,
+                       {list.TrackElement(), list.ThumbElement(), list.UpButtonElement(), list.DownButtonElement()}),
                  QStringLiteral("滚动背景,滚动按钮,上滑按钮,下滑按钮"));
     }
 
@@ -365,7 +367,7 @@ private slots:
         list.SetRowId(3, 4711);
         QCOMPARE(list.RowIdText(3), QStringLiteral("4711ID"));
         QCOMPARE(list.RowIdOfElement(list.RowArea(3)), 4711);
-        QCOMPARE(list.RowIdOfElement(list.RowArea(4)), -1);  // "透明背景"
+        QCOMPARE(list.RowIdOfElement(list.RowArea(4)), -1); // "透明背景"
         QCOMPARE(list.RowIdOfElement(list.TrackElement()), -1);
         QCOMPARE(list.RowIdOfElement(9999), -1);
 
@@ -480,7 +482,7 @@ private slots:
         // The tints are nearly clear; premultiplied pixels round their colour a little.
         const auto near = [](const QColor& a, const QColor& b) {
             return a.alpha() == b.alpha() && qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2
-                   && qAbs(a.blue() - b.blue()) <= 2;
+                && qAbs(a.blue() - b.blue()) <= 2;
         };
         const int row = list.RowArea(4);
         list.OnListEnter(row);
@@ -509,8 +511,8 @@ private slots:
         QVERIFY(list.IsScrollBarShown());
         for (int line = 1; line <= 19; ++line)
             QCOMPARE(width(list.HorizontalLine(line)), 1070); // inner lines stop at the bar
-        QCOMPARE(width(list.HorizontalLine(20)), 1096);       // bottom edge
-        QCOMPARE(width(list.HorizontalLine(21)), 1096);       // header's top edge
+        QCOMPARE(width(list.HorizontalLine(20)), 1096); // bottom edge
+        QCOMPARE(width(list.HorizontalLine(21)), 1096); // header's top edge
         QCOMPARE(width(list.RowArea(1)), 1070);
         QCOMPARE(set.ElementHeight(list.RowArea(1)), 26);
         QCOMPARE(width(list.HighlightElement()), 1070);
@@ -574,9 +576,8 @@ private slots:
     void builtInPictures()
     {
         const DrawnListPictures pictures;
-        const auto decoded = [](const QByteArray& png) {
-            return QImage::fromData(png).convertToFormat(QImage::Format_ARGB32);
-        };
+        const auto decoded
+            = [](const QByteArray& png) { return QImage::fromData(png).convertToFormat(QImage::Format_ARGB32); };
         const struct
         {
             QByteArray png;

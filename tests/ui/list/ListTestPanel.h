@@ -30,9 +30,9 @@ struct ListRecord
 
 inline std::vector<ListRecord> MakeRecords(int count)
 {
-    static const char16_t* titles[] = {u"周一例会，准备本周计划", u"给妈妈打电话", u"缴纳本月水电费",
-                                       u"农历生日：外婆", u"Team stand-up", u"取快递",
-                                       u"年度体检预约（记得空腹）", u"提交季度报告"};
+    static const char16_t* titles[]
+        = {u"周一例会，准备本周计划", u"给妈妈打电话", u"缴纳本月水电费",           u"农历生日：外婆",
+           u"Team stand-up",          u"取快递",       u"年度体检预约（记得空腹）", u"提交季度报告"};
     static const char16_t* modes[] = {u"每天提醒", u"每周提醒", u"每月提醒", u"单次提醒", u"农历每年"};
     static const char16_t* types[] = {u"普通提醒", u"关机提醒", u"重要事项", u"生日"};
     std::vector<ListRecord> records;
@@ -41,8 +41,12 @@ inline std::vector<ListRecord> MakeRecords(int count)
         ListRecord record;
         record.id = 1001 + i;
         record.title = QString::fromUtf16(titles[i % 8]);
-        record.date = QStringLiteral("2024-%1-%2").arg(i / 28 % 12 + 1, 2, 10, QLatin1Char('0')).arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
-        record.time = QStringLiteral("%1:%2:00").arg(8 + i % 12, 2, 10, QLatin1Char('0')).arg(i * 5 % 60, 2, 10, QLatin1Char('0'));
+        record.date = QStringLiteral("2024-%1-%2")
+                          .arg(i / 28 % 12 + 1, 2, 10, QLatin1Char('0'))
+                          .arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
+        record.time = QStringLiteral("%1:%2:00")
+                          .arg(8 + i % 12, 2, 10, QLatin1Char('0'))
+                          .arg(i * 5 % 60, 2, 10, QLatin1Char('0'));
         record.mode = QString::fromUtf16(modes[i % 5]);
         record.type = QString::fromUtf16(types[i % 4]);
         record.state = i % 7 == 3 ? 1 : i % 11 == 5 ? 3 : i % 5 == 0 ? 2 : 0;
@@ -54,8 +58,8 @@ inline std::vector<ListRecord> MakeRecords(int count)
 // A 48 × 48 state icon, drawn at double density so it stays sharp when shrunk.
 inline QImage StateIcon(int state)
 {
-    static const QColor colours[] = {QColor(37, 99, 235), QColor(148, 163, 184), QColor(234, 138, 20),
-                                     QColor(220, 38, 38)};
+    static const QColor colours[]
+        = {QColor(37, 99, 235), QColor(148, 163, 184), QColor(234, 138, 20), QColor(220, 38, 38)};
     const QColor colour = colours[state % 4];
     QImage image(96, 96, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
