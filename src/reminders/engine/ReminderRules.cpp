@@ -6,27 +6,7 @@ namespace tavrin {
 
 int64_t FieldNumber(QStringView text)
 {
-    // Plain digits after optional blanks and sign are read here; any other form (a decimal
-    // point, an exponent) goes through the general reader.
-    qsizetype pos = 0;
-    while (pos < text.size() && (text[pos] == u' ' || text[pos] == u'\t')) {
-        ++pos;
-    }
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == u'-' || text[pos] == u'+')) {
-        negative = text[pos] == u'-';
-        ++pos;
-    }
-    int64_t value = 0;
-    int digits = 0;
-    for (; pos < text.size() && text[pos] >= u'0' && text[pos] <= u'9' && digits < 15; ++pos, ++digits) {
-        value = value * 10 + (text[pos].unicode() - u'0');
-    }
-    if (pos < text.size() && (text[pos] == u'.' || text[pos] == u'e' || text[pos] == u'E'
-                              || (text[pos] >= u'0' && text[pos] <= u'9'))) {
-        return WholeNumberFromText(text);
-    }
-    return negative ? -value : value;
+    return WholeNumberFromText(text);
 }
 
 bool WeekdayListed(QStringView list, int weekday)
