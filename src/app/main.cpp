@@ -1,14 +1,22 @@
+#include "AutostartEntry.h"
+#include "CommandLine.h"
+#include "LogonStart.h"
+#include "NoProgramWindows.h"
 #include "ProgramHome.h"
-#include "SettingsFile.h"
+#include "ProgramShell.h"
+#include "SingleInstance.h"
 #include "StartupSettings.h"
 
-#include <QApplication>
-#include <QCommandLineParser>
-#include <QIcon>
-#include <QMenu>
-#include <QSystemTrayIcon>
+#include "base/Clock.h"
+#include "platform/LinuxPlatform.h"
+#include "ui/ProgramFont.h"
+#include "ui/skinfile/SkinLocation.h"
 
-#include <optional>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+
+#include <cstdio>
 
 using namespace tavrin;
 
@@ -17,34 +25,50 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavrin"));
     QApplication::setApplicationVersion(QLatin1String(ProgramVersion));
+    QApplication::setDesktopFileName(QStringLiteral("tavrin"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Tavrin: desktop reminders and personal organiser."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption homeOption(QStringLiteral("home"),
-                                        QStringLiteral("Keep config.ini and data/ in <dir>."), QStringLiteral("dir"));
-    parser.addOption(homeOption);
-    parser.addPositionalArgument(QStringLiteral("aa"), QStringLiteral("Marks a start made at logon."), QStringLiteral("[aa]"));
-    parser.process(app);
-
-    std::optional<QString> homeDir;
-    if (parser.isSet(homeOption)) {
-        homeDir = parser.value(homeOption);
+    const CommandLine line = CommandLine::Parse(QCoreApplication::arguments());
+    switch (line.action) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+        std::fputs(qPrintable(line.message), stdout);
+        return 0;
+    case CommandLine::Action::Fail:
+        std::fprintf(stderr, "tavrin: %s\nTry 'tavrin --help'.\n", qPrintable(line.message));
+        return 2;
+    case CommandLine::Action::Run:
+        break;
     }
-    const ProgramHome home = ProgramHome::resolve(homeDir);
-    home.ensureExists();
-    SettingsFile settings(home.configPath());
-    const StartupSettings startup = ReadStartupSettings(settings, false);
 
-    QSystemTrayIcon tray(QIcon(QStringLiteral(":/icons/tavrin.svg")));
-    QMenu menu;
-    menu.addAction(QStringLiteral("退出"), &app, &QApplication::quit);
-    tray.setContextMenu(&menu);
-    tray.setToolTip(QStringLiteral("Tavrin(普及版)"));
-    if (!startup.trayHidden) {
-        tray.show();
+    ProgramFont::InstallSubstitutions();
+    const ProgramHome home = ProgramHome::resolve(line.home);
+    const QString programPath = QCoreApplication::applicationFilePath();
+
+    ProgramShell::Setup setup;
+    setup.home = home;
+    setup.words = line.words;
+    setup.skinPath = SkinLocation::Find(home.root(), QCoreApplication::applicationDirPath());
+    setup.runtimeDir = SingleInstance::defaultRuntimeDir();
+    setup.autostartEntryPath = AutostartEntry::defaultEntryPath();
+    setup.programPath = programPath;
+    setup.autostartArguments = LogonStart::ExtraArguments(home.root(), LogonStart::DefaultHome());
+    setup.trayIcon = QIcon(QStringLiteral(":/icons/tavrin.svg"));
+    setup.hotKey = QGuiApplication::platformName() == QStringLiteral("xcb");
+    QApplication::setWindowIcon(setup.trayIcon);
+
+    LinuxPlatform platform;
+    SystemClock clock;
+    NoProgramWindows windows;
+    ProgramShell shell(setup, platform.services(), clock, windows);
+    QObject::connect(&shell, &ProgramShell::exited, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    switch (shell.Start()) {
+    case ProgramShell::StartResult::SecondCopy:
+        return 0;
+    case ProgramShell::StartResult::Failed:
+        return 1;
+    case ProgramShell::StartResult::Running:
+        break;
     }
     return QApplication::exec();
 }

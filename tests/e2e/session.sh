@@ -73,9 +73,10 @@ setting() {
         inside && $1 == key { sub(/^[^=]*=/, ""); print; exit }' "$E2E_HOME/config.ini" 2>/dev/null
 }
 
-# Number of tray icons of the program that tint2 has embedded.
+# Number of tray icons of the program that tint2 has embedded (the icon window bears the
+# program's name; its other windows bear their titles).
 tray_icon_count() {
-    xwininfo -root -tree 2>/dev/null | grep -c '("tavrin" "tavrin")' || true
+    xwininfo -root -tree 2>/dev/null | grep -c '"tavrin": ("tavrin" "tavrin")' || true
 }
 
 # True when the value of a setting is as expected (for wait_for).
@@ -85,4 +86,62 @@ setting_is() {
 
 tray_icon_count_is() {
     [ "$(tray_icon_count)" -eq "$1" ]
+}
+
+# The id of the first visible window whose title matches, or failure.
+visible_window() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | awk 'NR == 1' | grep .
+}
+
+# Left, top, width and height of a window on the screen.
+window_geometry() {
+    xdotool getwindowgeometry --shell "$1" | awk -F= '
+        $1 == "X" { x = $2 } $1 == "Y" { y = $2 } $1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 }
+        END { print x, y, w, h }'
+}
+
+# Clicks a point of the screen with a button (1 left, 3 right).
+click_at() {
+    xdotool mousemove --sync "$1" "$2" click "${3:-1}"
+}
+
+# Clicks a point given relative to a window's top-left corner.
+click_in_window() {
+    local x y w h
+    read -r x y w h < <(window_geometry "$1")
+    click_at $((x + $2)) $((y + $3)) "${4:-1}"
+}
+
+# The tray icon window tint2 embedded for the program.
+tray_icon_window() {
+    xwininfo -root -tree 2>/dev/null | awk '/"tavrin": \("tavrin" "tavrin"\)/ && !found { print $1; found = 1 }' | grep .
+}
+
+# Right-clicks the tray icon and waits for the menu.
+open_tray_menu() {
+    local icon x y w h
+    icon=$(tray_icon_window) || fail "no tray icon to click"
+    read -r x y w h < <(window_geometry "$icon")
+    click_at $((x + w / 2)) $((y + h / 2)) 3
+    sleep 0.5
+}
+
+# Chooses the n-th item (separators not counted) of the open menu with the keyboard.
+choose_menu_item() {
+    local i
+    for ((i = 0; i < $1; i++)); do xdotool key Down; done
+    xdotool key Return
+}
+
+# True while the program runs.
+tavrin_running() {
+    kill -0 "$TAVRIN_PID" 2>/dev/null
+}
+
+# Writes a key into the test home's config.ini before the program starts.
+preset_setting() {
+    local file="$E2E_HOME/config.ini"
+    touch "$file"
+    if ! grep -qx "\[$1\]" "$file"; then printf '[%s]\n' "$1" >>"$file"; fi
+    sed -i "/^\[$1\]\$/a $2=$3" "$file"
 }

@@ -1,0 +1,403 @@
+#include "ProgramShell.h"
+
+#include "AutostartEntry.h"
+#include "NoProgramWindows.h"
+#include "ProgramWindows.h"
+#include "SplashWindow.h"
+#include "TaskbarHeight.h"
+#include "TrayMenu.h"
+
+#include "platform/MusicPlayer.h"
+#include "platform/X11HotKey.h"
+#include "reminders/windows/CountdownWindow.h"
+#include "store/DataFileOpening.h"
+#include "store/DatabaseKey.h"
+#include "ui/SkinSession.h"
+#include "ui/SkinStartup.h"
+#include "ui/SkinnedWindow.h"
+#include "ui/clock/DigitalClock.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/help/MinimisedNotice.h"
+#include "ui/help/ProgramMessages.h"
+#include "ui/skinfile/FestivalName.h"
+#include "ui/skinfile/SkinChoice.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+#include <malloc.h>
+
+#include <cstdio>
+
+namespace tavrin {
+
+ProgramShell::ProgramShell(Setup setup, PlatformServices services, const Clock& wallClock, ProgramWindows& windows,
+                           QObject* parent)
+    : QObject(parent),
+      m_setup(std::move(setup)),
+      m_services(services),
+      m_windows(windows),
+      m_instance(m_setup.runtimeDir),
+      m_settings(m_setup.home.configPath()),
+      m_tickClock(wallClock),
+      m_reminders(m_tickClock),
+      m_systemActions(services.power, services.session, services.monitor),
+      m_countdown(m_systemActions),
+      m_silentActions(services.music, services.launcher),
+      m_reminderSource(m_reminders, m_tickClock),
+      m_reminderTick(m_reminderSource, m_countdown, m_systemActions, m_silentActions, windows.Popup(),
+                     windows.ListPanel()),
+      m_monitorTick(services.upTime, services.input, m_countdown, m_systemActions, MonitorSettings{}),
+      m_reminderTimer(wallClock, [this](DateTime second) { onReminderSecond(second); })
+{
+    m_monitorTimer.setInterval(1000);
+    connect(&m_monitorTimer, &QTimer::timeout, this, [this] { m_monitorTick.run(); });
+    connect(&m_instance, &SingleInstance::showRequested, this, &ProgramShell::ShowMainWindow);
+}
+
+ProgramShell::~ProgramShell()
+{
+    Exit();
+    // Before the hidden window takes the menu with it.
+    delete m_tray;
+}
+
+void ProgramShell::reportEarly(const QString& text) const
+{
+    // Before the skin is read there is no message window to show it in.
+    std::fprintf(stderr, "tavrin: %s\n", qPrintable(text));
+}
+
+ProgramShell::StartResult ProgramShell::Start()
+{
+    // 1. One running copy per user.
+    switch (m_instance.claim()) {
+    case SingleInstance::Role::Secondary:
+        return StartResult::SecondCopy;
+    case SingleInstance::Role::Failed:
+        reportEarly(QStringLiteral("another copy seems to be running but does not answer, or %1 is not private.")
+                        .arg(m_setup.runtimeDir));
+        return StartResult::Failed;
+    case SingleInstance::Role::Primary:
+        break;
+    }
+
+    // 2. The command line.
+    m_logonStart = !m_setup.words.isEmpty() && m_setup.words.first() == QStringLiteral("aa");
+
+    // The home with its data folder, before the first setting is written to it.
+    m_setup.home.ensureExists();
+
+    // 3. The version stamp.
+    StampVersion(m_settings);
+
+    // 4. The taskbar height.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_taskbarHeight = TaskbarHeight::FromScreen(screen->geometry(), screen->availableGeometry());
+
+    // 6 and 7. The skin, and with it the message windows. The splash is painted from the
+    // skin, so it opens right after (5).
+    if (!loadSkin())
+        return StartResult::Failed;
+
+    // 5. The splash of a manual start.
+    if (!m_logonStart) {
+        m_splash = new SplashWindow(*m_skin);
+        m_splash->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_splash, &SplashWindow::splashEnded, this, &ProgramShell::ShowMainWindow);
+        m_splash->OpenSplash();
+        // Shown while the data files load.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    // 8 and 9. The data files with every reminder, and the permission flags.
+    if (!openData())
+        return StartResult::Failed;
+
+    // 10. The start-up settings.
+    m_startup = ReadStartupSettings(m_settings, !m_skin->FestivalName().isEmpty());
+    m_silentActions.setMusicOff(m_startup.musicOff);
+    MonitorSettings monitor;
+    monitor.timedShutdown = m_startup.timedShutdown;
+    monitor.timedShutdownMinutes = m_startup.timedShutdownMinutes;
+    monitor.idleAction = m_startup.idleAction;
+    monitor.idleMinutes = m_startup.idleMinutes;
+    monitor.idleActionKind = m_startup.idleActionKind;
+    m_monitorTick.setSettings(monitor);
+
+    // 11. The start at logon.
+    checkLogonStart();
+
+    // 12 to 14. The main window (hidden), today's window and the clock when configured.
+    m_windows.CreateMainWindow();
+    if (m_startup.todayWindowAtStart)
+        m_windows.OpenTodayWindow();
+    if (m_startup.clockAtStart)
+        OpenDigitalClock();
+
+    // 15. The ticks.
+    startTicks();
+
+    // 16. The tray icon, or Ctrl+F9 to bring it.
+    setUpTray();
+
+    // 17. Give back what loading took: the heap's free pages go back to the system.
+    malloc_trim(0);
+    return StartResult::Running;
+}
+
+bool ProgramShell::loadSkin()
+{
+    std::optional<SkinStore> store = SkinStartup::ReadOrReport(m_setup.skinPath, m_settings);
+    if (!store)
+        return false;
+    const QString festival = FestivalName::Today(m_tickClock);
+    const SkinChoice choice = SkinChoice::FromSettings(*store, m_settings, festival);
+    m_skin = std::make_unique<SkinSession>(std::move(*store), festival, choice.background, choice.transparency);
+    m_messages = std::make_unique<ProgramMessages>(*m_skin);
+    m_reminders.setMessageSink(m_messages->MessageSink());
+    return true;
+}
+
+bool ProgramShell::openData()
+{
+    const QString key = ReadDatabaseKey(m_settings);
+    const OpeningOutcome outcome = OpenDataFiles(
+        m_setup.home, key, [this](const QString& path, const QString& fileKey) {
+            return m_reminders.OpenStore(path, fileKey);
+        },
+        m_notes, m_contacts, m_messages->MessageSink());
+    if (outcome == OpeningOutcome::EndProgram)
+        return false;
+    if (m_reminders.isOpen())
+        m_reminders.LoadReminders();
+    if (const std::optional<PermissionFlags> flags = m_reminders.ReadPermissions())
+        m_permissions = *flags;
+    return true;
+}
+
+void ProgramShell::checkLogonStart()
+{
+    const AutostartEntry entry(m_setup.autostartEntryPath, m_setup.programPath, m_setup.autostartArguments);
+    m_autostartOn = entry.check() == AutostartEntry::CheckResult::On;
+}
+
+void ProgramShell::startTicks()
+{
+    m_countdownWindow = std::make_unique<CountdownWindow>(*m_skin, m_countdown);
+    m_reminderTimer.start();
+    m_monitorTimer.start();
+}
+
+void ProgramShell::onReminderSecond(DateTime second)
+{
+    m_reminderTick.run(second);
+}
+
+void ProgramShell::setUpTray()
+{
+    // The hidden program window: never shown, it carries the tray menu so that the skin
+    // paints the menu like every other.
+    m_hiddenWindow = std::make_unique<SkinnedWindow>(*m_skin);
+    m_hiddenWindow->setObjectName(QStringLiteral("vorbel"));
+    m_hiddenWindow->setWindowTitle(QStringLiteral("vorbel"));
+    m_hiddenWindow->resize(322, 257);
+    m_menu = new TrayMenu(m_systemActions, m_countdown, m_hiddenWindow.get());
+    m_hiddenWindow->PaintSkin();
+
+    connect(m_menu, &TrayMenu::todayWindowRequested, this, [this] { m_windows.OpenTodayWindow(); });
+    connect(m_menu, &TrayMenu::clockRequested, this, &ProgramShell::OpenDigitalClock);
+    connect(m_menu, &TrayMenu::addReminderRequested, this, [this] { m_windows.AddReminder(); });
+    connect(m_menu, &TrayMenu::stopMusicRequested, this, [this] { m_services.music.stop(); });
+    connect(m_menu, &TrayMenu::helpRequested, this, &ProgramShell::OpenHelp);
+    connect(m_menu, &TrayMenu::aboutRequested, this, &ProgramShell::OpenAbout);
+    connect(m_menu, &TrayMenu::exitRequested, this, &ProgramShell::RequestExit, Qt::QueuedConnection);
+
+    m_tray = new QSystemTrayIcon(m_setup.trayIcon, this);
+    m_tray->setToolTip(QString::fromUtf16(TrayToolTip));
+    m_tray->setContextMenu(m_menu);
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            ShowMainWindow();
+    });
+
+    if (!m_startup.trayHidden) {
+        m_trayHidden = false;
+        m_tray->show();
+        return;
+    }
+    m_trayHidden = true;
+    if (m_setup.hotKey) {
+        m_hotKey = std::make_unique<X11HotKey>();
+        if (m_hotKey->registerKey())
+            connect(m_hotKey.get(), &X11HotKey::pressed, this, &ProgramShell::ToggleTrayIcon);
+        else
+            reportEarly(QStringLiteral("Ctrl+F9 is taken by another program; the tray icon stays hidden."));
+    }
+}
+
+void ProgramShell::ToggleTrayIcon()
+{
+    if (!m_tray)
+        return;
+    if (m_trayHidden) {
+        m_tray->setToolTip(QString::fromUtf16(TrayToolTip));
+        m_tray->show();
+        m_trayHidden = false;
+    } else {
+        m_tray->hide();
+        m_trayHidden = true;
+    }
+}
+
+SplashWindow* ProgramShell::Splash() const
+{
+    return m_splash;
+}
+
+DigitalClock* ProgramShell::ClockWindow() const
+{
+    return m_clock;
+}
+
+HelpWindow* ProgramShell::Help() const
+{
+    return m_help;
+}
+
+MinimisedNotice* ProgramShell::Notice() const
+{
+    return m_notice;
+}
+
+bool ProgramShell::IsSplashMode() const
+{
+    return m_splash && m_splash->IsSplashMode();
+}
+
+bool ProgramShell::IsHotKeyRegistered() const
+{
+    return m_hotKey && m_hotKey->isRegistered();
+}
+
+bool ProgramShell::IsTicking() const
+{
+    return m_reminderTimer.isActive() && m_monitorTimer.isActive();
+}
+
+void ProgramShell::ShowMainWindow()
+{
+    if (!m_exiting)
+        m_windows.ShowMainWindow();
+}
+
+void ProgramShell::OpenDigitalClock()
+{
+    if (!m_skin || m_exiting)
+        return;
+    if (!m_clock) {
+        m_clock = new DigitalClock(*m_skin, m_settings, m_tickClock, m_taskbarHeight);
+        m_clock->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_clock, &DigitalClock::closed, this, &ProgramShell::clockClosed);
+    }
+    m_clock->show();
+    m_clock->raise();
+}
+
+void ProgramShell::CloseDigitalClock()
+{
+    if (m_clock)
+        m_clock->close();
+}
+
+void ProgramShell::OpenHelp()
+{
+    if (!m_skin || m_exiting)
+        return;
+    if (!m_help) {
+        m_help = new HelpWindow(*m_skin);
+        m_help->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void ProgramShell::OpenAbout()
+{
+    if (!m_skin || m_exiting)
+        return;
+    if (!m_splash) {
+        m_splash = new SplashWindow(*m_skin);
+        m_splash->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_splash, &SplashWindow::splashEnded, this, &ProgramShell::ShowMainWindow);
+    }
+    m_splash->OpenAbout();
+}
+
+void ProgramShell::OpenMinimisedNotice()
+{
+    if (!m_skin || m_exiting)
+        return;
+    if (!m_notice) {
+        m_notice = new MinimisedNotice(*m_skin, m_settings);
+        m_notice->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_notice, &MinimisedNotice::doNotShowAgainChanged, this, [this](bool doNotShow) {
+            m_startup.noMinimiseNotice = doNotShow;
+            emit minimiseNoticeChanged(doNotShow);
+        });
+    }
+    m_notice->show();
+    m_notice->raise();
+}
+
+void ProgramShell::RequestExit()
+{
+    if (m_exiting)
+        return;
+    if (!m_windows.IsMainWindowVisible())
+        m_windows.ShowMainWindowCentred();
+    if (m_windows.RunCloseCommand())
+        return;
+    // Until the main window brings its close command (with the password), the question alone.
+    if (m_messages && m_messages->AskConfirm(QString::fromUtf16(ExitQuestion)))
+        Exit();
+}
+
+void ProgramShell::Exit()
+{
+    if (m_exiting)
+        return;
+    m_exiting = true;
+    m_reminderTimer.stop();
+    m_monitorTimer.stop();
+    if (m_hotKey)
+        m_hotKey->unregisterKey();
+    if (m_tray)
+        m_tray->hide();
+
+    // 1. The connections: reminders, contacts, notes.
+    m_reminders.CloseStore();
+    m_contacts.close();
+    m_notes.close();
+
+    // 2. The windows, in their order.
+    m_windows.DestroyMainWindows();
+    if (m_messages)
+        m_messages->CloseAll();
+    m_windows.DestroyEditors();
+    delete m_splash;
+    delete m_help;
+    delete m_notice;
+    // Destroyed, not closed: szckxs stays "1" and the clock opens again at the next start.
+    delete m_clock;
+    m_windows.DestroyContentWindow();
+    m_countdownWindow.reset();
+
+    m_exited = true;
+    emit exited();
+}
+
+} // namespace tavrin

@@ -1,0 +1,400 @@
+// The running program on the offscreen platform: start-up in its order, tray, ticks, the
+// program's own windows and the exit, with the default skin and stand-in platform services.
+#include "app/AutostartEntry.h"
+#include "app/ProgramShell.h"
+#include "app/ProgramWindows.h"
+#include "app/SplashWindow.h"
+#include "app/TrayMenu.h"
+
+#include "platform/standin/StandInPlatform.h"
+#include "reminders/engine/firing/PopupHandOver.h"
+#include "reminders/engine/firing/PopupQueue.h"
+#include "reminders/engine/firing/ReminderListPanelHook.h"
+#include "reminders/engine/ReminderManager.h"
+#include "store/DataFile.h"
+#include "store/DataFileOpening.h"
+#include "store/DatabaseKey.h"
+#include "ui/AnimationBox.h"
+#include "ui/TransparentLabel.h"
+#include "ui/clock/DigitalClock.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/help/MessageWindow.h"
+#include "ui/help/ProgramMessages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace tavrin;
+
+namespace {
+
+// Remembers what the shell asked of the windows other parts bring.
+class RecordingWindows final : public ProgramWindows, public PopupHandOver, public ReminderListPanelHook
+{
+public:
+    void CreateMainWindow() override { calls << QStringLiteral("create"); }
+    bool IsMainWindowVisible() const override { return false; }
+    void ShowMainWindow() override { calls << QStringLiteral("show"); }
+    void ShowMainWindowCentred() override { calls << QStringLiteral("centred"); }
+    bool RunCloseCommand() override { return false; }
+    void OpenTodayWindow() override { calls << QStringLiteral("today"); }
+    void AddReminder() override { calls << QStringLiteral("add"); }
+    PopupHandOver& Popup() override { return *this; }
+    ReminderListPanelHook& ListPanel() override { return *this; }
+    void DestroyMainWindows() override { calls << QStringLiteral("destroy main"); }
+    void DestroyEditors() override { calls << QStringLiteral("destroy editors"); }
+    void DestroyContentWindow() override { calls << QStringLiteral("destroy content"); }
+
+    PopupQueue& popupQueue() override { return queue; }
+    bool isOpen() const override { return false; }
+    void open() override { calls << QStringLiteral("popup"); }
+    void ShowNewestReminder() override {}
+    bool mainWindowExists() const override { return false; }
+    void replaceListedReminder(const ReminderRecord&) override {}
+    void redrawCurrentPage() override {}
+
+    QStringList calls;
+    PopupQueue queue;
+};
+
+// Answers the next message or confirmation window with one of its buttons.
+void AnswerNextWindow(ProgramMessages* messages, const QString& button)
+{
+    QObject::connect(
+        messages, &ProgramMessages::opened, messages,
+        [button](MessageWindow* window) {
+            QTimer::singleShot(0, window, [window, button] {
+                const int id = window->Element(button);
+                window->BackgroundBox()->objectPressed(id, Qt::LeftButton);
+                window->BackgroundBox()->objectReleased(id, Qt::LeftButton);
+            });
+        },
+        Qt::SingleShotConnection);
+}
+
+} // namespace
+
+class ProgramShellTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    StandInPlatform m_platform;
+    ManualClock m_clock{DateTime::fromParts(2024, 3, 5, 9, 0, 0)};
+    RecordingWindows m_windows;
+
+    QString homeDir() const { return m_dir->filePath(QStringLiteral("home")); }
+    QString entryPath() const { return m_dir->filePath(QStringLiteral("autostart/tavrin.desktop")); }
+    static QString programPath() { return QStringLiteral("/opt/tavrin/bin/tavrin"); }
+
+    ProgramShell::Setup setup(const QStringList& words = {QStringLiteral("aa")}) const
+    {
+        ProgramShell::Setup s;
+        s.home = ProgramHome(homeDir());
+        s.words = words;
+        s.skinPath = QStringLiteral(TAVRIN_DEFAULT_SKIN);
+        s.runtimeDir = m_dir->filePath(QStringLiteral("runtime"));
+        s.autostartEntryPath = entryPath();
+        s.programPath = programPath();
+        QPixmap icon(22, 22);
+        icon.fill(Qt::blue);
+        s.trayIcon = QIcon(icon);
+        s.hotKey = false;
+        return s;
+    }
+
+    std::unique_ptr<ProgramShell> start(const ProgramShell::Setup& s,
+                                        ProgramShell::StartResult expected = ProgramShell::StartResult::Running)
+    {
+        auto shell = std::make_unique<ProgramShell>(s, m_platform.services(), m_clock, m_windows);
+        const ProgramShell::StartResult result = shell->Start();
+        if (result != expected)
+            qWarning("start gave %d", static_cast<int>(result));
+        return result == expected ? std::move(shell) : nullptr;
+    }
+
+    void setSetting(const char* section, const char* key, const char* value)
+    {
+        QDir().mkpath(homeDir());
+        SettingsFile(QDir(homeDir()).filePath(QStringLiteral("config.ini")))
+            .WriteSetting(QLatin1String(section), QLatin1String(key), QString::fromUtf8(value));
+    }
+
+    QString setting(ProgramShell& shell, const char* section, const char* key)
+    {
+        return shell.Settings().ReadSetting(QLatin1String(section), QLatin1String(key));
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_windows.calls.clear();
+        m_platform.log.clear();
+    }
+
+    void manualStartShowsTheSplashThenTheMainWindowAtTheFifthTick()
+    {
+        auto shell = start(setup({}));
+        QVERIFY(shell);
+        QVERIFY(!shell->IsLogonStart());
+        QVERIFY(shell->IsSplashMode());
+        SplashWindow* splash = shell->Splash();
+        QVERIFY(splash && splash->isVisible() && splash->IsTimerRunning());
+        QCOMPARE(splash->VersionLabel()->text(), QStringLiteral("8.6"));
+        // Clicks are ignored while it is a splash.
+        splash->BackgroundBox()->canvasReleased(Qt::LeftButton, QPoint(200, 100));
+        QVERIFY(splash->isVisible());
+        for (int tick = 1; tick < SplashWindow::SplashTicks; ++tick)
+            splash->Tick();
+        QVERIFY(!m_windows.calls.contains(QStringLiteral("show")));
+        splash->Tick();
+        QCOMPARE(m_windows.calls.count(QStringLiteral("show")), 1);
+        QVERIFY(!shell->IsSplashMode());
+        QTRY_VERIFY(!shell->Splash());
+    }
+
+    void logonStartShowsNoSplashAndStartsTheTicksAndTheTray()
+    {
+        auto shell = start(setup({QStringLiteral("aa")}));
+        QVERIFY(shell);
+        QVERIFY(shell->IsLogonStart());
+        QVERIFY(!shell->Splash());
+        QVERIFY(shell->IsTicking());
+        QVERIFY(shell->Tray()->isVisible());
+        QCOMPARE(shell->Tray()->toolTip(), QStringLiteral("Tavrin(普及版)"));
+        QVERIFY(!shell->IsTrayHidden());
+        // The main window is created (hidden) and nothing else opens by default.
+        QCOMPARE(m_windows.calls, QStringList{QStringLiteral("create")});
+        QVERIFY(!shell->ClockWindow());
+        // A left click on the icon shows the main window; a double click adds nothing.
+        shell->Tray()->activated(QSystemTrayIcon::Trigger);
+        shell->Tray()->activated(QSystemTrayIcon::DoubleClick);
+        QCOMPARE(m_windows.calls.count(QStringLiteral("show")), 1);
+    }
+
+    void firstStartCreatesTheDataFilesAndWritesTheStartupDefaults()
+    {
+        auto shell = start(setup());
+        QVERIFY(shell);
+        for (const DataFile file : {DataFile::Reminders, DataFile::Contacts, DataFile::Notes})
+            QVERIFY(QFile::exists(DataFilePath(ProgramHome(homeDir()), file)));
+        QVERIFY(shell->Reminders().isOpen());
+        const struct {
+            const char* section;
+            const char* key;
+            const char* value;
+        } written[] = {
+            {"vrbl", "bbh", "8.6"},    {"pf", "bjtp", "0"},       {"pf", "cstp", "1"},     {"gjsz", "txckzd", "1"},
+            {"gjsz", "dzjcys", "3"},  {"gjsz", "gbrjmm", "0"},  {"gjsz", "lbztdx", "11"},
+        };
+        for (const auto& w : written)
+            QCOMPARE(setting(*shell, w.section, w.key), QString::fromUtf8(w.value));
+        QVERIFY(!shell->IsAutostartOn());
+        QCOMPARE(shell->Permissions(), (PermissionFlags{0, 0, 0, 0, 0, 0}));
+    }
+
+    void aDifferentVersionStampIsRewritten()
+    {
+        setSetting("vrbl", "bbh", "8.5");
+        auto shell = start(setup());
+        QVERIFY(shell);
+        QCOMPARE(setting(*shell, "vrbl", "bbh"), QStringLiteral("8.6"));
+    }
+
+    void hiddenTrayIconComesAndGoesWithTheHotKey()
+    {
+        setSetting("gjsz", "yctb", "1");
+        auto shell = start(setup());
+        QVERIFY(shell);
+        QVERIFY(shell->IsTrayHidden());
+        QVERIFY(!shell->Tray()->isVisible());
+        shell->ToggleTrayIcon();
+        QVERIFY(!shell->IsTrayHidden());
+        QVERIFY(shell->Tray()->isVisible());
+        QCOMPARE(shell->Tray()->toolTip(), QStringLiteral("Tavrin(普及版)"));
+        shell->ToggleTrayIcon();
+        QVERIFY(shell->IsTrayHidden());
+        QVERIFY(!shell->Tray()->isVisible());
+        // The hotkey does not rewrite the setting.
+        QCOMPARE(setting(*shell, "gjsz", "yctb"), QStringLiteral("1"));
+    }
+
+    void logonEntryIsKeptWhenItStartsThisProgramAndRemovedOtherwise()
+    {
+        const AutostartEntry ours(entryPath(), programPath(), {});
+        QVERIFY(ours.write());
+        {
+            auto shell = start(setup());
+            QVERIFY(shell);
+            QVERIFY(shell->IsAutostartOn());
+            QVERIFY(QFile::exists(entryPath()));
+        }
+        const AutostartEntry moved(entryPath(), QStringLiteral("/old/place/tavrin"), {});
+        QVERIFY(moved.write());
+        auto shell = start(setup());
+        QVERIFY(shell);
+        QVERIFY(!shell->IsAutostartOn());
+        QVERIFY(!QFile::exists(entryPath()));
+    }
+
+    void startupOpensTheClockAndTodaysWindowWhenConfigured()
+    {
+        setSetting("szck", "szckxs", "1");
+        setSetting("gjsz", "kjxstx", "1");
+        auto shell = start(setup());
+        QVERIFY(shell);
+        QVERIFY(shell->ClockWindow());
+        QVERIFY(shell->ClockWindow()->isVisible());
+        QCOMPARE(m_windows.calls, (QStringList{QStringLiteral("create"), QStringLiteral("today")}));
+    }
+
+    void trayMenuHoldsItsItemsInOrder()
+    {
+        auto shell = start(setup());
+        QVERIFY(shell);
+        QStringList items;
+        for (const QAction* action : shell->Menu()->actions())
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(items, (QStringList{QStringLiteral("显示今日提醒窗口"), QStringLiteral("-"), QStringLiteral("显示数字时钟"),
+                                     QStringLiteral("-"), QStringLiteral("关机操作"), QStringLiteral("-"),
+                                     QStringLiteral("提醒操作"), QStringLiteral("-"), QStringLiteral("帮助"),
+                                     QStringLiteral("-"), QStringLiteral("关于"), QStringLiteral("-"),
+                                     QStringLiteral("退出")}));
+        const auto texts = [](const QAction* menuItem) {
+            QStringList out;
+            for (const QAction* action : menuItem->menu()->actions())
+                out << action->text();
+            return out;
+        };
+        QCOMPARE(texts(shell->Menu()->Item(QStringLiteral("关机操作"))),
+                 (QStringList{QStringLiteral("关机"), QStringLiteral("重启"), QStringLiteral("注销"),
+                              QStringLiteral("关机(强制执行)"), QStringLiteral("重启(强制执行)"),
+                              QStringLiteral("注销(强制执行)")}));
+        QCOMPARE(texts(shell->Menu()->Item(QStringLiteral("提醒操作"))),
+                 (QStringList{QStringLiteral("添加定时提醒"), QStringLiteral("停止音乐播放")}));
+        QCOMPARE(texts(shell->Menu()->Item(QStringLiteral("帮助"))), QStringList{QStringLiteral("帮助说明")});
+
+        shell->Menu()->Item(QStringLiteral("显示数字时钟"))->trigger();
+        QVERIFY(shell->ClockWindow() && shell->ClockWindow()->isVisible());
+        shell->Menu()->Item(QStringLiteral("帮助说明"))->trigger();
+        QVERIFY(shell->Help() && shell->Help()->isVisible());
+        shell->Menu()->Item(QStringLiteral("添加定时提醒"))->trigger();
+        shell->Menu()->Item(QStringLiteral("显示今日提醒窗口"))->trigger();
+        QVERIFY(m_windows.calls.contains(QStringLiteral("add")));
+        QVERIFY(m_windows.calls.contains(QStringLiteral("today")));
+        shell->Menu()->Item(QStringLiteral("停止音乐播放"))->trigger();
+        QVERIFY(m_platform.calls().contains(QStringLiteral("music stop")));
+    }
+
+    void aboutOpensWithoutATimerAndClosesOnALeftClick()
+    {
+        auto shell = start(setup());
+        QVERIFY(shell);
+        shell->Menu()->Item(QStringLiteral("关于"))->trigger();
+        SplashWindow* about = shell->Splash();
+        QVERIFY(about && about->isVisible());
+        QVERIFY(!about->IsSplashMode());
+        QVERIFY(!about->IsTimerRunning());
+        about->BackgroundBox()->canvasReleased(Qt::RightButton, QPoint(200, 100));
+        QVERIFY(about->isVisible());
+        about->BackgroundBox()->canvasReleased(Qt::LeftButton, QPoint(200, 100));
+        QTRY_VERIFY(!shell->Splash());
+    }
+
+    void aboutDuringTheSplashStopsItsCount()
+    {
+        auto shell = start(setup({}));
+        QVERIFY(shell);
+        shell->OpenAbout();
+        QVERIFY(!shell->IsSplashMode());
+        QVERIFY(!shell->Splash()->IsTimerRunning());
+        for (int tick = 0; tick < 6; ++tick)
+            shell->Splash()->Tick();
+        QVERIFY(!m_windows.calls.contains(QStringLiteral("show")));
+        QVERIFY(shell->Splash()->isVisible());
+    }
+
+    void exitAsksFirstAndThenClosesTheDataFilesAndWindows()
+    {
+        setSetting("szck", "szckxs", "1");
+        auto shell = start(setup());
+        QVERIFY(shell);
+        QSignalSpy exited(shell.get(), &ProgramShell::exited);
+
+        AnswerNextWindow(shell->Messages(), QStringLiteral("取消按钮"));
+        shell->RequestExit();
+        QCOMPARE(exited.count(), 0);
+        QVERIFY(shell->Reminders().isOpen());
+
+        AnswerNextWindow(shell->Messages(), QStringLiteral("确定按钮"));
+        shell->RequestExit();
+        QCOMPARE(exited.count(), 1);
+        QVERIFY(shell->HasExited());
+        QVERIFY(!shell->Reminders().isOpen());
+        QVERIFY(!shell->IsTicking());
+        QVERIFY(!shell->ClockWindow());
+        QVERIFY(!shell->Tray()->isVisible());
+        // The clock was open at the exit, so it opens again at the next start.
+        QCOMPARE(setting(*shell, "szck", "szckxs"), QStringLiteral("1"));
+        QCOMPARE(m_windows.calls.filter(QStringLiteral("destroy")),
+                 (QStringList{QStringLiteral("destroy main"), QStringLiteral("destroy editors"),
+                              QStringLiteral("destroy content")}));
+    }
+
+    void aSilentReminderOpensItsWebPageAtItsSecond()
+    {
+        // The reminder file, made before the start with one reminder due at 09:00:02.
+        {
+            const ProgramHome home(homeDir());
+            QVERIFY(home.ensureExists());
+            ReminderManager manager(m_clock);
+            DbLink notes;
+            DbLink contacts;
+            QCOMPARE(OpenDataFiles(
+                         home, DefaultDatabaseKey(),
+                         [&manager](const QString& path, const QString& key) { return manager.OpenStore(path, key); },
+                         notes, contacts, {}),
+                     OpeningOutcome::RunOn);
+            ReminderRecord reminder;
+            reminder.ksdate = reminder.jsdate = reminder.kstime = reminder.jstime = reminder.txdate =
+                DateTime::fromParts(2024, 3, 5, 9, 0, 2);
+            reminder.txbt = QStringLiteral("看新闻");
+            reminder.txwy = QStringLiteral("news.example.com");
+            reminder.txdz = 1;
+            QCOMPARE(manager.SaveReminder(reminder), 1);
+        }
+        auto shell = start(setup());
+        QVERIFY(shell);
+        m_clock.set(DateTime::fromParts(2024, 3, 5, 9, 0, 1));
+        QTest::qWait(50);
+        QVERIFY(!m_platform.calls().contains(QStringLiteral("web http://news.example.com")));
+        m_clock.set(DateTime::fromParts(2024, 3, 5, 9, 0, 2));
+        QTRY_VERIFY_WITH_TIMEOUT(m_platform.calls().contains(QStringLiteral("web http://news.example.com")), 3000);
+        QVERIFY(!m_windows.calls.contains(QStringLiteral("popup")));
+        QCOMPARE(m_platform.calls().filter(QStringLiteral("web ")).size(), 1);
+    }
+
+    void anUnreadableSkinEndsTheStart()
+    {
+        ProgramShell::Setup s = setup();
+        s.skinPath = m_dir->filePath(QStringLiteral("no-skin.qskn"));
+        // The failure is reported in a plain message box; answer it.
+        QTimer::singleShot(200, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        QVERIFY(start(s, ProgramShell::StartResult::Failed));
+    }
+};
+
+QTEST_MAIN(ProgramShellTest)
+#include "ProgramShellTest.moc"

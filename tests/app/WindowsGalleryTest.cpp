@@ -1,0 +1,141 @@
+// Writes screenshots of the program's own windows with the default skin for review
+// (screenshots/*.png in the build folder; "@2x" when run at a device pixel ratio of 2).
+#include "app/SplashWindow.h"
+#include "app/TrayMenu.h"
+
+#include "platform/standin/StandInPlatform.h"
+#include "reminders/engine/firing/ShutdownCountdown.h"
+#include "reminders/engine/firing/SystemActions.h"
+#include "reminders/windows/CountdownWindow.h"
+#include "ui/SkinSession.h"
+#include "ui/clock/DigitalClock.h"
+#include "ui/help/ConfirmWindow.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/help/MessageWindow.h"
+#include "ui/help/MinimisedNotice.h"
+#include "ui/skinfile/SkinChoice.h"
+#include "ui/skinfile/SkinFile.h"
+#include "ui/skinfile/SkinKey.h"
+
+#include "app/SettingsFile.h"
+#include "base/Clock.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tavrin;
+
+class WindowsGalleryTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QDir m_out;
+    QString m_suffix;
+    std::unique_ptr<SkinSession> m_session;
+    QTemporaryDir m_home;
+
+    void save(QWidget& window, const QString& name)
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shot = window.grab().toImage();
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot.save(m_out.filePath(name + m_suffix + QStringLiteral(".png"))));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        std::optional<SkinStore> store = SkinFile::Read(QStringLiteral(TAVRIN_DEFAULT_SKIN),
+                                                        SkinKey::Build(QString::fromLatin1(SkinKey::DefaultText)),
+                                                        QString::fromLatin1(SkinFile::ProductText));
+        QVERIFY(store);
+        const QByteArray background = SkinChoice::Background(*store, {}, 1);
+        m_session = std::make_unique<SkinSession>(std::move(*store), QString(), background, 0);
+        QVERIFY(QDir().mkpath(QStringLiteral(TAVRIN_SCREENSHOT_DIR)));
+        m_out = QDir(QStringLiteral(TAVRIN_SCREENSHOT_DIR));
+        m_suffix = qApp->devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
+        QApplication::setWindowIcon(QIcon(QStringLiteral(TAVRIN_PROGRAM_ICON)));
+    }
+
+    void splashAndAbout()
+    {
+        SplashWindow splash(*m_session);
+        splash.OpenSplash();
+        save(splash, QStringLiteral("splash"));
+        splash.OpenAbout();
+        save(splash, QStringLiteral("about"));
+    }
+
+    void helpWindow()
+    {
+        HelpWindow help(*m_session);
+        const struct {
+            HelpWindow::Topic topic;
+            const char* name;
+        } topics[] = {
+            {HelpWindow::Topic::Welcome, "help-welcome"},       {HelpWindow::Topic::Licence, "help-licence"},
+            {HelpWindow::Topic::Guide, "help-guide-1"},         {HelpWindow::Topic::Guide2, "help-guide-2"},
+            {HelpWindow::Topic::UpdateNotes, "help-update-notes"},
+        };
+        for (const auto& t : topics) {
+            help.ShowTopic(t.topic);
+            save(help, QString::fromLatin1(t.name));
+        }
+    }
+
+    void messageAndConfirmation()
+    {
+        MessageWindow message(*m_session);
+        message.Open(QStringLiteral("提醒已保存。下次提醒时间：2024-03-05 09:30:00。到时 Tavrin 会弹出提醒窗口，"
+                                    "并打开您设置的网页。"),
+                     {});
+        save(message, QStringLiteral("message-window"));
+        ConfirmWindow confirm(*m_session);
+        confirm.Open(QStringLiteral("是否真的要关闭退出？"), QStringLiteral("退出："),
+                     QStringLiteral("退出后不再提醒！"));
+        save(confirm, QStringLiteral("confirmation-window"));
+    }
+
+    void minimisedNotice()
+    {
+        SettingsFile settings(m_home.filePath(QStringLiteral("config.ini")));
+        MinimisedNotice notice(*m_session, settings);
+        save(notice, QStringLiteral("minimised-notice"));
+    }
+
+    void digitalClock()
+    {
+        SettingsFile settings(m_home.filePath(QStringLiteral("config.ini")));
+        ManualClock clock(DateTime::fromParts(2024, 3, 5, 9, 5, 7));
+        DigitalClock window(*m_session, settings, clock, 30);
+        save(window, QStringLiteral("digital-clock"));
+    }
+
+    void countdownAndTrayMenu()
+    {
+        StandInPlatform platform;
+        SystemActions actions(platform.power, platform.session, platform.monitor);
+        ShutdownCountdown countdown(actions);
+        CountdownWindow window(*m_session, countdown);
+        QVERIFY(countdown.start(CountdownAction::ShutDown, 30, true));
+        window.tick();
+        save(window, QStringLiteral("countdown-window"));
+        countdown.windowClosed();
+
+        SkinnedWindow hidden(*m_session);
+        auto* menu = new TrayMenu(actions, countdown, &hidden);
+        hidden.PaintSkin();
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(menu->grab().toImage().save(m_out.filePath(QStringLiteral("tray-menu") + m_suffix + QStringLiteral(".png"))));
+        menu->hide();
+    }
+};
+
+QTEST_MAIN(WindowsGalleryTest)
+#include "WindowsGalleryTest.moc"
