@@ -3,6 +3,7 @@
 #include "StartupSettings.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 namespace tavrin {
 
@@ -24,9 +25,11 @@ CommandLine CommandLine::Parse(const QStringList& arguments)
         line.message = parser.errorText();
         return line;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         line.action = Action::ShowHelp;
-        line.message = parser.helpText();
+        // Without an application object the parser cannot name the program itself.
+        line.message = parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                 QFileInfo(arguments.value(0, QStringLiteral("tavrin"))).fileName());
         return line;
     }
     if (parser.isSet(version)) {

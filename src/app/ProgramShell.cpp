@@ -119,13 +119,7 @@ ProgramShell::StartResult ProgramShell::Start()
     // 10. The start-up settings.
     m_startup = ReadStartupSettings(m_settings, !m_skin->FestivalName().isEmpty());
     m_silentActions.setMusicOff(m_startup.musicOff);
-    MonitorSettings monitor;
-    monitor.timedShutdown = m_startup.timedShutdown;
-    monitor.timedShutdownMinutes = m_startup.timedShutdownMinutes;
-    monitor.idleAction = m_startup.idleAction;
-    monitor.idleMinutes = m_startup.idleMinutes;
-    monitor.idleActionKind = m_startup.idleActionKind;
-    m_monitorTick.setSettings(monitor);
+    m_monitorTick.setSettings(MonitorSettings::FromStartup(m_startup));
 
     // 11. The start at logon.
     checkLogonStart();

@@ -20,25 +20,41 @@
 
 using namespace tavrin;
 
+namespace {
+
+// Prints the answer to --help or --version; true when the line asked for one.
+bool Answered(const CommandLine& line)
+{
+    if (line.action != CommandLine::Action::ShowHelp && line.action != CommandLine::Action::ShowVersion)
+        return false;
+    std::fputs(qPrintable(line.message), stdout);
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    // --help and --version are answered before the display is opened, so they work anywhere.
+    QStringList rawArguments;
+    for (int i = 0; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    if (Answered(CommandLine::Parse(rawArguments)))
+        return 0;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavrin"));
     QApplication::setApplicationVersion(QLatin1String(ProgramVersion));
     QApplication::setDesktopFileName(QStringLiteral("tavrin"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Now without the toolkit's own options (-platform, -display …).
     const CommandLine line = CommandLine::Parse(QCoreApplication::arguments());
-    switch (line.action) {
-    case CommandLine::Action::ShowHelp:
-    case CommandLine::Action::ShowVersion:
-        std::fputs(qPrintable(line.message), stdout);
+    if (Answered(line))
         return 0;
-    case CommandLine::Action::Fail:
+    if (line.action == CommandLine::Action::Fail) {
         std::fprintf(stderr, "tavrin: %s\nTry 'tavrin --help'.\n", qPrintable(line.message));
         return 2;
-    case CommandLine::Action::Run:
-        break;
     }
 
     ProgramFont::InstallSubstitutions();

@@ -49,6 +49,8 @@ TEST(CommandLine, HelpVersionAndMistakesAreAnsweredWithoutStarting)
     EXPECT_EQ(help.action, CommandLine::Action::ShowHelp);
     EXPECT_TRUE(help.message.contains(QStringLiteral("--home <dir>")));
     EXPECT_TRUE(help.message.contains(QStringLiteral("aa")));
+    EXPECT_TRUE(help.message.startsWith(QStringLiteral("Usage: tavrin "))) << help.message.toStdString();
+    EXPECT_EQ(CommandLine::Parse(Arguments({"--help-all"})).action, CommandLine::Action::ShowHelp);
 
     const CommandLine version = CommandLine::Parse(Arguments({"--version"}));
     EXPECT_EQ(version.action, CommandLine::Action::ShowVersion);

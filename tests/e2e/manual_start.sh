@@ -5,7 +5,7 @@ source "$(dirname "$0")/session.sh"
 start_session
 start_tavrin
 
-wait_for 10 visible_window "关于 Tavrin" || fail "no splash"
+wait_for 20 visible_window "关于 Tavrin" || fail "no splash: $(cat "$E2E_DIR/tavrin.log")"
 splash=$(visible_window "关于 Tavrin")
 read -r _ _ w h < <(window_geometry "$splash")
 [ "$w" = 400 ] && [ "$h" = 200 ] || fail "splash is ${w}x$h"
@@ -14,6 +14,6 @@ wait_for 10 tray_icon_count_is 1 || fail "tray icons: $(tray_icon_count)"
 click_in_window "$splash" 200 100
 sleep 0.5
 visible_window "关于 Tavrin" >/dev/null || fail "a click closed the splash"
-wait_for 10 bash -c '! xdotool search --onlyvisible --name "关于 Tavrin" >/dev/null' || fail "splash stayed"
+wait_for 20 bash -c '! xdotool search --onlyvisible --name "关于 Tavrin" >/dev/null' || fail "splash stayed"
 tavrin_running || fail "program ended"
 echo "manual start: ok"

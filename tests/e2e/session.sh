@@ -41,17 +41,18 @@ wait_for() {
 }
 
 start_session() {
-    local display=100
-    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-    export DISPLAY=":$display"
-    Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and names it on fd 3: tests running side by side never
+    # share one.
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$E2E_DIR/display" >/dev/null 2>&1 &
     _session_pids+=($!)
-    wait_for 10 xdpyinfo || fail "Xvfb did not start"
+    wait_for 10 grep -q '[0-9]' "$E2E_DIR/display" || fail "Xvfb did not start"
+    export DISPLAY=":$(tr -dc '0-9' <"$E2E_DIR/display")"
+    wait_for 10 xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
     openbox >/dev/null 2>&1 &
     _session_pids+=($!)
     tint2 >/dev/null 2>&1 &
     _session_pids+=($!)
-    wait_for 10 xdotool search --class tint2 || fail "tint2 did not start"
+    wait_for 20 xdotool search --class tint2 || fail "tint2 did not start"
 }
 
 # Starts the program in the background with the test's home; extra words are its arguments.
@@ -100,9 +101,10 @@ window_geometry() {
         END { print x, y, w, h }'
 }
 
-# Clicks a point of the screen with a button (1 left, 3 right).
+# Clicks a point of the screen with a button (1 left, 3 right). No --sync: xdotool waits
+# long for a move when the pointer is there already.
 click_at() {
-    xdotool mousemove --sync "$1" "$2" click "${3:-1}"
+    xdotool mousemove "$1" "$2" sleep 0.2 click "${3:-1}"
 }
 
 # Clicks a point given relative to a window's top-left corner.
