@@ -1,6 +1,7 @@
 #include "ProgramShell.h"
 
 #include "AutostartEntry.h"
+#include "CountdownOnDemand.h"
 #include "NoProgramWindows.h"
 #include "ProgramWindows.h"
 #include "SplashWindow.h"
@@ -180,7 +181,7 @@ void ProgramShell::checkLogonStart()
 
 void ProgramShell::startTicks()
 {
-    m_countdownWindow = std::make_unique<CountdownWindow>(*m_skin, m_countdown);
+    m_countdownView = std::make_unique<CountdownOnDemand>(*m_skin, m_countdown);
     m_reminderTimer.start();
     m_monitorTimer.start();
 }
@@ -199,7 +200,8 @@ void ProgramShell::setUpTray()
     m_hiddenWindow->setWindowTitle(QStringLiteral("vorbel"));
     m_hiddenWindow->resize(322, 257);
     m_menu = new TrayMenu(m_systemActions, m_countdown, m_hiddenWindow.get());
-    m_hiddenWindow->PaintSkin();
+    // Only the menu's colours matter: no background picture to decode for a window never shown.
+    m_hiddenWindow->Skin().PaintWindow(m_hiddenWindow->Boxes(), m_hiddenWindow->DefaultPanelArea(), QByteArray(), 0);
 
     connect(m_menu, &TrayMenu::todayWindowRequested, this, [this] { m_windows.OpenTodayWindow(); });
     connect(m_menu, &TrayMenu::clockRequested, this, &ProgramShell::OpenDigitalClock);
@@ -244,6 +246,11 @@ void ProgramShell::ToggleTrayIcon()
         m_tray->hide();
         m_trayHidden = true;
     }
+}
+
+CountdownWindow* ProgramShell::CountdownView() const
+{
+    return m_countdownView ? m_countdownView->Window() : nullptr;
 }
 
 SplashWindow* ProgramShell::Splash() const
@@ -388,7 +395,7 @@ void ProgramShell::Exit()
     // Destroyed, not closed: szckxs stays "1" and the clock opens again at the next start.
     delete m_clock;
     m_windows.DestroyContentWindow();
-    m_countdownWindow.reset();
+    m_countdownView.reset();
 
     m_exited = true;
     emit exited();

@@ -31,6 +31,7 @@ class QSystemTrayIcon;
 namespace tavrin {
 
 class Clock;
+class CountdownOnDemand;
 class CountdownWindow;
 class DigitalClock;
 class HelpWindow;
@@ -117,7 +118,8 @@ public:
     DigitalClock* ClockWindow() const;
     HelpWindow* Help() const;
     MinimisedNotice* Notice() const;
-    CountdownWindow* CountdownView() const { return m_countdownWindow.get(); }
+    // The countdown window, once a countdown has started.
+    CountdownWindow* CountdownView() const;
 
 signals:
     // The exit sequence has run; the event loop may end.
@@ -167,7 +169,7 @@ private:
     SecondTicker m_reminderTimer; // 提醒时钟
     QTimer m_monitorTimer;        // 监视时钟
 
-    std::unique_ptr<CountdownWindow> m_countdownWindow;
+    std::unique_ptr<CountdownOnDemand> m_countdownView;
     std::unique_ptr<SkinnedWindow> m_hiddenWindow;
     TrayMenu* m_menu = nullptr;
     QSystemTrayIcon* m_tray = nullptr;

@@ -11,6 +11,7 @@
 #include "reminders/engine/firing/PopupQueue.h"
 #include "reminders/engine/firing/ReminderListPanelHook.h"
 #include "reminders/engine/ReminderManager.h"
+#include "reminders/windows/CountdownWindow.h"
 #include "store/DataFile.h"
 #include "store/DataFileOpening.h"
 #include "store/DatabaseKey.h"
@@ -128,6 +129,28 @@ private:
             .WriteSetting(QLatin1String(section), QLatin1String(key), QString::fromUtf8(value));
     }
 
+    static ReminderRecord dueAt(DateTime moment)
+    {
+        ReminderRecord reminder;
+        reminder.ksdate = reminder.jsdate = reminder.kstime = reminder.jstime = reminder.txdate = moment;
+        reminder.txbt = QStringLiteral("看新闻");
+        return reminder;
+    }
+
+    // The reminder file, made before the start with the reminder in it.
+    bool seed(ReminderRecord reminder)
+    {
+        const ProgramHome home(homeDir());
+        if (!home.ensureExists())
+            return false;
+        ReminderManager manager(m_clock);
+        DbLink notes;
+        DbLink contacts;
+        const auto open = [&manager](const QString& path, const QString& key) { return manager.OpenStore(path, key); };
+        return OpenDataFiles(home, DefaultDatabaseKey(), open, notes, contacts, {}) == OpeningOutcome::RunOn
+            && manager.SaveReminder(reminder) == 1;
+    }
+
     QString setting(ProgramShell& shell, const char* section, const char* key)
     {
         return shell.Settings().ReadSetting(QLatin1String(section), QLatin1String(key));
@@ -137,6 +160,7 @@ private slots:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
+        m_clock.set(DateTime::fromParts(2024, 3, 5, 9, 0, 0));
         m_windows.calls.clear();
         m_platform.log.clear();
     }
@@ -352,26 +376,10 @@ private slots:
 
     void aSilentReminderOpensItsWebPageAtItsSecond()
     {
-        // The reminder file, made before the start with one reminder due at 09:00:02.
-        {
-            const ProgramHome home(homeDir());
-            QVERIFY(home.ensureExists());
-            ReminderManager manager(m_clock);
-            DbLink notes;
-            DbLink contacts;
-            QCOMPARE(OpenDataFiles(
-                         home, DefaultDatabaseKey(),
-                         [&manager](const QString& path, const QString& key) { return manager.OpenStore(path, key); },
-                         notes, contacts, {}),
-                     OpeningOutcome::RunOn);
-            ReminderRecord reminder;
-            reminder.ksdate = reminder.jsdate = reminder.kstime = reminder.jstime = reminder.txdate =
-                DateTime::fromParts(2024, 3, 5, 9, 0, 2);
-            reminder.txbt = QStringLiteral("看新闻");
-            reminder.txwy = QStringLiteral("news.example.com");
-            reminder.txdz = 1;
-            QCOMPARE(manager.SaveReminder(reminder), 1);
-        }
+        ReminderRecord reminder = dueAt(DateTime::fromParts(2024, 3, 5, 9, 0, 2));
+        reminder.txwy = QStringLiteral("news.example.com");
+        reminder.txdz = 1;
+        QVERIFY(seed(reminder));
         auto shell = start(setup());
         QVERIFY(shell);
         m_clock.set(DateTime::fromParts(2024, 3, 5, 9, 0, 1));
@@ -381,6 +389,27 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_platform.calls().contains(QStringLiteral("web http://news.example.com")), 3000);
         QVERIFY(!m_windows.calls.contains(QStringLiteral("popup")));
         QCOMPARE(m_platform.calls().filter(QStringLiteral("web ")).size(), 1);
+    }
+
+    void aShutdownReminderOpensTheCountdownWhichItsCloseCancels()
+    {
+        ReminderRecord reminder = dueAt(DateTime::fromParts(2024, 3, 5, 9, 0, 1));
+        reminder.txrw = ReminderTask::ShutDown;
+        reminder.gjys = 30;
+        reminder.qzzx = 1;
+        QVERIFY(seed(reminder));
+        auto shell = start(setup());
+        QVERIFY(shell);
+        QVERIFY(!shell->CountdownView());
+        m_clock.set(DateTime::fromParts(2024, 3, 5, 9, 0, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(shell->CountdownView() && shell->CountdownView()->isVisible(), 3000);
+        QVERIFY(shell->Countdown().isCounting());
+        QCOMPARE(shell->Countdown().secondsLeft(), 30);
+        QVERIFY(shell->Countdown().forceFlag());
+        shell->CountdownView()->close();
+        QVERIFY(!shell->Countdown().isCounting());
+        QVERIFY(!shell->Countdown().isWindowOpen());
+        QVERIFY(m_platform.calls().filter(QStringLiteral("power")).isEmpty());
     }
 
     void anUnreadableSkinEndsTheStart()
