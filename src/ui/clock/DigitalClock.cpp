@@ -83,11 +83,8 @@ DigitalClock::DigitalClock(SkinSession& session, SettingsFile& settings, const C
     m_face->SetBackgroundPicture(session.Background(), AnimationBox::AtOrigin);
     addElements();
 
-    PaintSkin(QRect(0, 50, Width, Height - 74), [] {
-        SkinEngine::PaintOptions options;
-        options.icon = false;
-        return options;
-    }());
+    // A panel area of negative height: no content rectangle.
+    PaintSkin(QRect(0, 50, Width, Height - 74));
     m_face->SetBackgroundPicture(session.Background(), AnimationBox::AtOrigin);
     m_face->raise();
 
