@@ -37,7 +37,7 @@ sleep 1
 "$program" "$@" & program_pid=$!; pids+=("$program_pid")
 
 shot="$root/build/run/screenshot.png"
-sleep 7
+sleep 3
 import -display "$DISPLAY" -window root "$shot"
 echo "Tavrin is running on the virtual display $DISPLAY."
 echo "Screenshot of the screen: $shot"
