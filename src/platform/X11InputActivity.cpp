@@ -10,6 +10,29 @@
 
 namespace tavrin {
 
+namespace {
+
+struct PointerState
+{
+    QPoint position;
+    unsigned int buttons = 0;
+};
+
+PointerState queryPointer(Display* display)
+{
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned int mask = 0;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &windowX, &windowY, &mask);
+    return {QPoint(rootX, rootY), mask};
+}
+
+} // namespace
+
 X11InputActivity::X11InputActivity(X11Connection& connection) : m_connection(connection)
 {
     if (Display* display = m_connection.display()) {
@@ -25,15 +48,7 @@ QPoint X11InputActivity::pointerPosition()
     if (!display)
         return {};
     X11ErrorTrap trap(display);
-    Window root = 0;
-    Window child = 0;
-    int rootX = 0;
-    int rootY = 0;
-    int windowX = 0;
-    int windowY = 0;
-    unsigned int mask = 0;
-    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &windowX, &windowY, &mask);
-    return {rootX, rootY};
+    return queryPointer(display).position;
 }
 
 bool X11InputActivity::inputSinceLastQuery()
@@ -58,14 +73,7 @@ bool X11InputActivity::keyOrButtonDown()
     XQueryKeymap(display, keys);
     if (std::any_of(std::begin(keys), std::end(keys), [](char byte) { return byte != 0; }))
         return true;
-    Window root = 0;
-    Window child = 0;
-    int rootX = 0;
-    int rootY = 0;
-    int windowX = 0;
-    int windowY = 0;
-    unsigned int mask = 0;
-    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &windowX, &windowY, &mask);
+    const unsigned int mask = queryPointer(display).buttons;
     return (mask & (Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask)) != 0;
 }
 
