@@ -1,15 +1,14 @@
 #include "LogonStart.h"
 
+#include "ProgramHome.h"
+
 #include <QDir>
 
 namespace tavrin {
 
 QString LogonStart::DefaultHome()
 {
-    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (dataHome.isEmpty() || QDir::isRelativePath(dataHome))
-        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
-    return QDir(dataHome).absoluteFilePath(QStringLiteral("tavrin"));
+    return ProgramHome::defaultRoot();
 }
 
 QStringList LogonStart::ExtraArguments(const QString& home, const QString& defaultHome)

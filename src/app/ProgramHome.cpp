@@ -13,12 +13,17 @@ ProgramHome ProgramHome::resolve(const std::optional<QString>& homeOption)
     if (!fromEnvironment.isEmpty()) {
         return ProgramHome(QDir(fromEnvironment).absolutePath());
     }
+    return ProgramHome(defaultRoot());
+}
+
+QString ProgramHome::defaultRoot()
+{
     QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
     // A relative XDG_DATA_HOME is invalid and must be ignored.
     if (dataHome.isEmpty() || QDir::isRelativePath(dataHome)) {
         dataHome = QDir::homePath() + QStringLiteral("/.local/share");
     }
-    return ProgramHome(QDir(dataHome).absoluteFilePath(QStringLiteral("tavrin")));
+    return QDir(dataHome).absoluteFilePath(QStringLiteral("tavrin"));
 }
 
 QString ProgramHome::configPath() const

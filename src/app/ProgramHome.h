@@ -12,6 +12,8 @@ class ProgramHome
 {
 public:
     static ProgramHome resolve(const std::optional<QString>& homeOption);
+    // $XDG_DATA_HOME/tavrin, else ~/.local/share/tavrin: the home when nothing names another.
+    static QString defaultRoot();
     explicit ProgramHome(QString root) : m_root(std::move(root)) {}
 
     const QString& root() const { return m_root; }
