@@ -52,7 +52,7 @@ start_session() {
     _session_pids+=($!)
     tint2 >/dev/null 2>&1 &
     _session_pids+=($!)
-    wait_for 20 xdotool search --class tint2 || fail "tint2 did not start"
+    wait_for 40 xdotool search --class tint2 || fail "tint2 did not start"
 }
 
 # Starts the program in the background with the test's home; extra words are its arguments.
