@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "StartupSettings.h"
+#include "settings/ProgramVersion.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

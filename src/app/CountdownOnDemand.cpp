@@ -7,7 +7,6 @@ namespace tavrin {
 CountdownOnDemand::CountdownOnDemand(SkinSession& session, ShutdownCountdown& countdown)
     : m_session(session), m_countdown(countdown)
 {
-    m_countdown.setView(this);
 }
 
 CountdownOnDemand::~CountdownOnDemand()

@@ -1,6 +1,6 @@
 #include "LogonStart.h"
 
-#include "ProgramHome.h"
+#include "settings/ProgramHome.h"
 
 #include <QDir>
 

@@ -1,24 +1,19 @@
 #include "ProgramShell.h"
 
 #include "AutostartEntry.h"
-#include "CountdownOnDemand.h"
-#include "NoProgramWindows.h"
+#include "ProgramContext.h"
 #include "ProgramWindows.h"
-#include "SplashWindow.h"
 #include "TaskbarHeight.h"
 #include "TrayMenu.h"
 
 #include "platform/MusicPlayer.h"
 #include "platform/X11HotKey.h"
-#include "reminders/windows/CountdownWindow.h"
+#include "settings/SettingKeys.h"
 #include "store/DataFileOpening.h"
 #include "store/DatabaseKey.h"
 #include "ui/SkinSession.h"
 #include "ui/SkinStartup.h"
 #include "ui/SkinnedWindow.h"
-#include "ui/clock/DigitalClock.h"
-#include "ui/help/HelpWindow.h"
-#include "ui/help/MinimisedNotice.h"
 #include "ui/help/ProgramMessages.h"
 #include "ui/skinfile/FestivalName.h"
 #include "ui/skinfile/SkinChoice.h"
@@ -42,6 +37,8 @@ ProgramShell::ProgramShell(Setup setup, PlatformServices services, const Clock& 
       m_windows(windows),
       m_instance(m_setup.runtimeDir),
       m_settings(m_setup.home.configPath()),
+      m_liveSettings(m_settings),
+      m_state(m_liveSettings),
       m_tickClock(wallClock),
       m_reminders(m_tickClock),
       m_systemActions(services.power, services.session, services.monitor),
@@ -56,6 +53,7 @@ ProgramShell::ProgramShell(Setup setup, PlatformServices services, const Clock& 
     m_monitorTimer.setInterval(1000);
     connect(&m_monitorTimer, &QTimer::timeout, this, [this] { m_monitorTick.run(); });
     connect(&m_instance, &SingleInstance::showRequested, this, &ProgramShell::ShowMainWindow);
+    connect(&m_liveSettings, &LiveSettings::changed, this, &ProgramShell::onSettingChanged);
 }
 
 ProgramShell::~ProgramShell()
@@ -96,7 +94,7 @@ ProgramShell::StartResult ProgramShell::Start()
 
     // 4. The taskbar height.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        m_taskbarHeight = TaskbarHeight::FromScreen(screen->geometry(), screen->availableGeometry());
+        m_state.SetTaskbarHeight(TaskbarHeight::FromScreen(screen->geometry(), screen->availableGeometry()));
 
     // 6 and 7. The skin, and with it the message windows. The splash is painted from the
     // skin, so it opens right after (5).
@@ -105,10 +103,7 @@ ProgramShell::StartResult ProgramShell::Start()
 
     // 5. The splash of a manual start.
     if (!m_logonStart) {
-        m_splash = new SplashWindow(*m_skin);
-        m_splash->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_splash, &SplashWindow::splashEnded, this, &ProgramShell::ShowMainWindow);
-        m_splash->OpenSplash();
+        m_windows.OpenSplash();
         // Shown while the data files load.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
@@ -130,7 +125,7 @@ ProgramShell::StartResult ProgramShell::Start()
     if (m_startup.todayWindowAtStart)
         m_windows.OpenTodayWindow();
     if (m_startup.clockAtStart)
-        OpenDigitalClock();
+        m_windows.OpenDigitalClock();
 
     // 15. The ticks.
     startTicks();
@@ -153,6 +148,9 @@ bool ProgramShell::loadSkin()
     m_skin = std::make_unique<SkinSession>(std::move(*store), festival, choice.background, choice.transparency);
     m_messages = std::make_unique<ProgramMessages>(*m_skin);
     m_reminders.setMessageSink(m_messages->MessageSink());
+    m_windows.Attach(ProgramContext{
+        WindowServices{*m_skin, *m_messages, m_liveSettings, m_tickClock, m_state},
+        m_reminders, m_contacts, m_notes, m_countdown, [this] { Exit(); }});
     return true;
 }
 
@@ -169,7 +167,7 @@ bool ProgramShell::openData()
     if (m_reminders.isOpen())
         m_reminders.LoadReminders();
     if (const std::optional<PermissionFlags> flags = m_reminders.ReadPermissions())
-        m_permissions = *flags;
+        m_state.SetPermissions(*flags);
     return true;
 }
 
@@ -181,7 +179,7 @@ void ProgramShell::checkLogonStart()
 
 void ProgramShell::startTicks()
 {
-    m_countdownView = std::make_unique<CountdownOnDemand>(*m_skin, m_countdown);
+    m_countdown.setView(&m_windows.ShutdownCountdownView());
     m_reminderTimer.start();
     m_monitorTimer.start();
 }
@@ -204,11 +202,11 @@ void ProgramShell::setUpTray()
     m_hiddenWindow->Skin().PaintWindow(m_hiddenWindow->Boxes(), m_hiddenWindow->DefaultPanelArea(), QByteArray(), 0);
 
     connect(m_menu, &TrayMenu::todayWindowRequested, this, [this] { m_windows.OpenTodayWindow(); });
-    connect(m_menu, &TrayMenu::clockRequested, this, &ProgramShell::OpenDigitalClock);
+    connect(m_menu, &TrayMenu::clockRequested, this, [this] { m_windows.OpenDigitalClock(); });
     connect(m_menu, &TrayMenu::addReminderRequested, this, [this] { m_windows.AddReminder(); });
     connect(m_menu, &TrayMenu::stopMusicRequested, this, [this] { m_services.music.stop(); });
-    connect(m_menu, &TrayMenu::helpRequested, this, &ProgramShell::OpenHelp);
-    connect(m_menu, &TrayMenu::aboutRequested, this, &ProgramShell::OpenAbout);
+    connect(m_menu, &TrayMenu::helpRequested, this, [this] { m_windows.OpenHelp(); });
+    connect(m_menu, &TrayMenu::aboutRequested, this, [this] { m_windows.OpenAbout(); });
     connect(m_menu, &TrayMenu::exitRequested, this, &ProgramShell::RequestExit, Qt::QueuedConnection);
 
     m_tray = new QSystemTrayIcon(m_setup.trayIcon, this);
@@ -219,19 +217,37 @@ void ProgramShell::setUpTray()
             ShowMainWindow();
     });
 
-    if (!m_startup.trayHidden) {
-        m_trayHidden = false;
+    SetTrayHidden(m_startup.trayHidden);
+}
+
+void ProgramShell::SetTrayHidden(bool hidden)
+{
+    if (!m_tray)
+        return;
+    m_trayHidden = hidden;
+    if (!hidden) {
+        m_tray->setToolTip(QString::fromUtf16(TrayToolTip));
         m_tray->show();
         return;
     }
-    m_trayHidden = true;
-    if (m_setup.hotKey) {
+    m_tray->hide();
+    if (m_setup.hotKey && !m_hotKey) {
         m_hotKey = std::make_unique<X11HotKey>();
         if (m_hotKey->registerKey())
             connect(m_hotKey.get(), &X11HotKey::pressed, this, &ProgramShell::ToggleTrayIcon);
         else
             reportEarly(QStringLiteral("Ctrl+F9 is taken by another program; the tray icon stays hidden."));
     }
+}
+
+void ProgramShell::onSettingChanged(const SettingKey& key)
+{
+    if (MonitorSettings::IsMonitorKey(key))
+        m_monitorTick.setSettings(MonitorSettings::Read(m_settings));
+    else if (key == SettingKeys::MusicOff)
+        m_silentActions.setMusicOff(m_liveSettings.Switch(SettingKeys::MusicOff));
+    else if (key == SettingKeys::TrayHidden)
+        SetTrayHidden(m_liveSettings.Switch(SettingKeys::TrayHidden));
 }
 
 void ProgramShell::ToggleTrayIcon()
@@ -248,36 +264,6 @@ void ProgramShell::ToggleTrayIcon()
     }
 }
 
-CountdownWindow* ProgramShell::CountdownView() const
-{
-    return m_countdownView ? m_countdownView->Window() : nullptr;
-}
-
-SplashWindow* ProgramShell::Splash() const
-{
-    return m_splash;
-}
-
-DigitalClock* ProgramShell::ClockWindow() const
-{
-    return m_clock;
-}
-
-HelpWindow* ProgramShell::Help() const
-{
-    return m_help;
-}
-
-MinimisedNotice* ProgramShell::Notice() const
-{
-    return m_notice;
-}
-
-bool ProgramShell::IsSplashMode() const
-{
-    return m_splash && m_splash->IsSplashMode();
-}
-
 bool ProgramShell::IsHotKeyRegistered() const
 {
     return m_hotKey && m_hotKey->isRegistered();
@@ -292,66 +278,6 @@ void ProgramShell::ShowMainWindow()
 {
     if (!m_exiting)
         m_windows.ShowMainWindow();
-}
-
-void ProgramShell::OpenDigitalClock()
-{
-    if (!m_skin || m_exiting)
-        return;
-    if (!m_clock) {
-        m_clock = new DigitalClock(*m_skin, m_settings, m_tickClock, m_taskbarHeight);
-        m_clock->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_clock, &DigitalClock::closed, this, &ProgramShell::clockClosed);
-    }
-    m_clock->show();
-    m_clock->raise();
-}
-
-void ProgramShell::CloseDigitalClock()
-{
-    if (m_clock)
-        m_clock->close();
-}
-
-void ProgramShell::OpenHelp()
-{
-    if (!m_skin || m_exiting)
-        return;
-    if (!m_help) {
-        m_help = new HelpWindow(*m_skin);
-        m_help->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
-}
-
-void ProgramShell::OpenAbout()
-{
-    if (!m_skin || m_exiting)
-        return;
-    if (!m_splash) {
-        m_splash = new SplashWindow(*m_skin);
-        m_splash->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_splash, &SplashWindow::splashEnded, this, &ProgramShell::ShowMainWindow);
-    }
-    m_splash->OpenAbout();
-}
-
-void ProgramShell::OpenMinimisedNotice()
-{
-    if (!m_skin || m_exiting)
-        return;
-    if (!m_notice) {
-        m_notice = new MinimisedNotice(*m_skin, m_settings);
-        m_notice->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_notice, &MinimisedNotice::doNotShowAgainChanged, this, [this](bool doNotShow) {
-            m_startup.noMinimiseNotice = doNotShow;
-            emit minimiseNoticeChanged(doNotShow);
-        });
-    }
-    m_notice->show();
-    m_notice->raise();
 }
 
 void ProgramShell::RequestExit()
@@ -385,17 +311,8 @@ void ProgramShell::Exit()
     m_notes.close();
 
     // 2. The windows, in their order.
-    m_windows.DestroyMainWindows();
-    if (m_messages)
-        m_messages->CloseAll();
-    m_windows.DestroyEditors();
-    delete m_splash;
-    delete m_help;
-    delete m_notice;
-    // Destroyed, not closed: szckxs stays "1" and the clock opens again at the next start.
-    delete m_clock;
-    m_windows.DestroyContentWindow();
-    m_countdownView.reset();
+    m_countdown.setView(nullptr);
+    m_windows.DestroyAll();
 
     m_exited = true;
     emit exited();

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "ProgramHome.h"
-#include "SettingsFile.h"
 #include "SingleInstance.h"
-#include "StartupSettings.h"
 
 #include "platform/PlatformServices.h"
 #include "reminders/engine/ReminderManager.h"
@@ -15,12 +12,15 @@
 #include "reminders/engine/firing/SilentActions.h"
 #include "reminders/engine/firing/SystemActions.h"
 #include "reminders/engine/firing/TickClock.h"
+#include "settings/LiveSettings.h"
+#include "settings/ProgramHome.h"
+#include "settings/SettingsFile.h"
+#include "settings/StartupSettings.h"
+#include "state/ProgramState.h"
 #include "store/DbLink.h"
-#include "store/UserTable.h"
 
 #include <QIcon>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -31,22 +31,16 @@ class QSystemTrayIcon;
 namespace tavrin {
 
 class Clock;
-class CountdownOnDemand;
-class CountdownWindow;
-class DigitalClock;
-class HelpWindow;
-class MinimisedNotice;
 class ProgramMessages;
 class ProgramWindows;
 class SkinSession;
 class SkinnedWindow;
-class SplashWindow;
 class TrayMenu;
 class X11HotKey;
 
 // The running program (the hidden program window): the start-up sequence in its order, the
 // tray icon with its menu and Ctrl+F9, the one-second ticks that fire reminders and watch for
-// timed shutdown and idleness, the program's own small windows, and the exit.
+// timed shutdown and idleness, and the exit. Its windows belong to the window owner.
 class ProgramShell : public QObject
 {
     Q_OBJECT
@@ -84,50 +78,37 @@ public:
 
     // What the tray, the hotkey and other windows ask for.
     void ShowMainWindow();
-    void OpenDigitalClock();
-    // Closing from the main window's menu keeps the clock's reopening at the next start.
-    void CloseDigitalClock();
-    void OpenHelp();
-    void OpenAbout();
-    void OpenMinimisedNotice();
     void RequestExit();
     // The exit sequence: connections closed, windows destroyed, then exited().
     void Exit();
     // Ctrl+F9: adds the tray icon when it is hidden, else removes it.
     void ToggleTrayIcon();
+    // The setting yctb: no tray icon and Ctrl+F9 to bring it, or the icon.
+    void SetTrayHidden(bool hidden);
 
     bool IsLogonStart() const { return m_logonStart; }
-    bool IsSplashMode() const;
     bool IsTrayHidden() const { return m_trayHidden; }
     bool IsAutostartOn() const { return m_autostartOn; }
     bool IsHotKeyRegistered() const;
     bool IsTicking() const;
     bool HasExited() const { return m_exited; }
-    int TaskbarHeight() const { return m_taskbarHeight; }
+    // The values config.ini held at start-up; the settings in force are Settings().
     const StartupSettings& Startup() const { return m_startup; }
-    const PermissionFlags& Permissions() const { return m_permissions; }
+    const MonitorSettings& Monitor() const { return m_monitorTick.settings(); }
+    bool IsMusicOff() const { return m_silentActions.musicOff(); }
 
-    SettingsFile& Settings() { return m_settings; }
+    LiveSettings& Settings() { return m_liveSettings; }
+    ProgramState& State() { return m_state; }
     ReminderManager& Reminders() { return m_reminders; }
     ShutdownCountdown& Countdown() { return m_countdown; }
     SkinSession* Skin() const { return m_skin.get(); }
     ProgramMessages* Messages() const { return m_messages.get(); }
     QSystemTrayIcon* Tray() const { return m_tray; }
     TrayMenu* Menu() const { return m_menu; }
-    SplashWindow* Splash() const;
-    DigitalClock* ClockWindow() const;
-    HelpWindow* Help() const;
-    MinimisedNotice* Notice() const;
-    // The countdown window, once a countdown has started.
-    CountdownWindow* CountdownView() const;
 
 signals:
     // The exit sequence has run; the event loop may end.
     void exited();
-    // The clock has closed (the main window unticks its menu item).
-    void clockClosed();
-    // "下次不再提示" of the minimised notice changed.
-    void minimiseNoticeChanged(bool doNotShow);
 
 private:
     void reportEarly(const QString& text) const;
@@ -137,20 +118,21 @@ private:
     void startTicks();
     void setUpTray();
     void onReminderSecond(DateTime second);
+    void onSettingChanged(const SettingKey& key);
 
     Setup m_setup;
     PlatformServices m_services;
     ProgramWindows& m_windows;
     SingleInstance m_instance;
     SettingsFile m_settings;
+    LiveSettings m_liveSettings;
+    ProgramState m_state;
     StartupSettings m_startup;
-    PermissionFlags m_permissions{};
     bool m_logonStart = false;
     bool m_trayHidden = false;
     bool m_autostartOn = false;
     bool m_exiting = false;
     bool m_exited = false;
-    int m_taskbarHeight = 0;
 
     std::unique_ptr<SkinSession> m_skin;
     std::unique_ptr<ProgramMessages> m_messages;
@@ -169,15 +151,10 @@ private:
     SecondTicker m_reminderTimer; // 提醒时钟
     QTimer m_monitorTimer;        // 监视时钟
 
-    std::unique_ptr<CountdownOnDemand> m_countdownView;
     std::unique_ptr<SkinnedWindow> m_hiddenWindow;
     TrayMenu* m_menu = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
     std::unique_ptr<X11HotKey> m_hotKey;
-    QPointer<SplashWindow> m_splash;
-    QPointer<DigitalClock> m_clock;
-    QPointer<HelpWindow> m_help;
-    QPointer<MinimisedNotice> m_notice;
 };
 
 } // namespace tavrin

@@ -2,16 +2,21 @@
 
 namespace tavrin {
 
+class CountdownView;
 class PopupHandOver;
 class ReminderListPanelHook;
+struct ProgramContext;
 
-// The windows that other parts of the program bring (the main window with its panels, the
-// reminder pop-up, the today's-reminders window, the editors, the content window), as the
-// program shell starts, shows and ends them.
+// Every window of the program as the shell starts, shows and ends them: the main window
+// with its panels, the reminder windows, the editors, and the program's own small windows
+// (splash and about, help, minimised notice, digital clock, shutdown countdown).
 class ProgramWindows
 {
 public:
     virtual ~ProgramWindows() = default;
+
+    // The skin, the message windows and the data objects are there; no window is made before.
+    virtual void Attach(const ProgramContext& context) = 0;
 
     // Start-up: the main window is created hidden.
     virtual void CreateMainWindow() = 0;
@@ -24,19 +29,30 @@ public:
     // there is no main window to run it.
     virtual bool RunCloseCommand() = 0;
 
+    // The splash of a manual start; the main window shows when it ends.
+    virtual void OpenSplash() = 0;
+    virtual bool IsSplashMode() const = 0;
+    virtual void OpenAbout() = 0;
+    virtual void OpenHelp() = 0;
+    virtual void OpenMinimisedNotice() = 0;
+    virtual void OpenDigitalClock() = 0;
+    // Closing from the main window's menu keeps the clock's reopening at the next start.
+    virtual void CloseDigitalClock() = 0;
+    virtual bool IsDigitalClockOpen() const = 0;
+
     virtual void OpenTodayWindow() = 0;
     // The tray's "添加定时提醒": the reminder list panel, then its add command.
     virtual void AddReminder() = 0;
 
     virtual PopupHandOver& Popup() = 0;
     virtual ReminderListPanelHook& ListPanel() = 0;
+    // The shutdown countdown's window, made when the first countdown starts.
+    virtual CountdownView& ShutdownCountdownView() = 0;
 
-    // The exit destroys the windows in this order: main window, pop-up, today's window and
-    // reminder editor; (the message windows); contact and note editors; (the program's own
-    // small windows); the reminder content window.
-    virtual void DestroyMainWindows() = 0;
-    virtual void DestroyEditors() = 0;
-    virtual void DestroyContentWindow() = 0;
+    // The exit destroys every window that exists in this order: main window, pop-up,
+    // today's window, reminder editor, the message windows, contact and note editors, splash
+    // and about, help, minimised notice, digital clock, reminder content window.
+    virtual void DestroyAll() = 0;
 };
 
 } // namespace tavrin

@@ -1,6 +1,6 @@
 #include "SplashWindow.h"
 
-#include "StartupSettings.h"
+#include "settings/ProgramVersion.h"
 
 #include "ui/ProgramFont.h"
 #include "ui/SkinPicture.h"

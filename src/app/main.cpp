@@ -1,11 +1,11 @@
 #include "AutostartEntry.h"
 #include "CommandLine.h"
 #include "LogonStart.h"
-#include "NoProgramWindows.h"
-#include "ProgramHome.h"
+#include "DesktopWindows.h"
+#include "settings/ProgramHome.h"
 #include "ProgramShell.h"
 #include "SingleInstance.h"
-#include "StartupSettings.h"
+#include "settings/ProgramVersion.h"
 
 #include "base/Clock.h"
 #include "platform/LinuxPlatform.h"
@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
 
     LinuxPlatform platform;
     SystemClock clock;
-    NoProgramWindows windows;
+    DesktopWindows windows;
     ProgramShell shell(setup, platform.services(), clock, windows);
     QObject::connect(&shell, &ProgramShell::exited, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     switch (shell.Start()) {

@@ -3,8 +3,8 @@
 #include "CliArguments.h"
 #include "ExitCode.h"
 
-#include "app/ProgramHome.h"
-#include "app/SettingsFile.h"
+#include "settings/ProgramHome.h"
+#include "settings/SettingsFile.h"
 #include "base/Clock.h"
 #include "base/FormatDateTime.h"
 #include "reminders/engine/DayList.h"

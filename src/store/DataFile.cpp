@@ -1,7 +1,7 @@
 #include "DataFile.h"
 
 #include "TableLayout.h"
-#include "app/ProgramHome.h"
+#include "settings/ProgramHome.h"
 
 namespace tavrin {
 

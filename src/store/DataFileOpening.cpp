@@ -2,7 +2,7 @@
 
 #include "BuiltInDatabase.h"
 #include "DbLink.h"
-#include "app/ProgramHome.h"
+#include "settings/ProgramHome.h"
 
 #include <QFileInfo>
 

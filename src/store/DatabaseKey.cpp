@@ -1,6 +1,7 @@
 #include "DatabaseKey.h"
 
-#include "app/SettingsFile.h"
+#include "settings/SettingKeys.h"
+#include "settings/SettingsFile.h"
 
 namespace tavrin {
 
@@ -11,8 +12,7 @@ QString DefaultDatabaseKey()
 
 QString ReadDatabaseKey(const SettingsFile& settings)
 {
-    const QString stored = settings.ReadSetting(QString::fromLatin1(DatabaseKeySection),
-                                                QString::fromLatin1(DatabaseKeyName));
+    const QString stored = settings.Read(SettingKeys::DatabaseKey);
     return stored.isEmpty() ? DefaultDatabaseKey() : stored;
 }
 

@@ -9,8 +9,6 @@ class SettingsFile;
 // The key text that encrypts the three data files and their backups. It is kept in
 // config.ini as sjk/mm; when that is empty the program's own key is used. The key is
 // never written to a log or shown.
-inline constexpr const char* DatabaseKeySection = "sjk";
-inline constexpr const char* DatabaseKeyName = "mm";
 
 QString DefaultDatabaseKey();
 QString ReadDatabaseKey(const SettingsFile& settings);

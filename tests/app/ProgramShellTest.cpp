@@ -3,22 +3,20 @@
 #include "app/AutostartEntry.h"
 #include "app/ProgramShell.h"
 #include "app/ProgramWindows.h"
-#include "app/SplashWindow.h"
 #include "app/TrayMenu.h"
 
 #include "platform/standin/StandInPlatform.h"
+#include "reminders/engine/firing/CountdownView.h"
 #include "reminders/engine/firing/PopupHandOver.h"
 #include "reminders/engine/firing/PopupQueue.h"
 #include "reminders/engine/firing/ReminderListPanelHook.h"
 #include "reminders/engine/ReminderManager.h"
-#include "reminders/windows/CountdownWindow.h"
+#include "settings/SettingKeys.h"
 #include "store/DataFile.h"
 #include "store/DataFileOpening.h"
 #include "store/DatabaseKey.h"
 #include "ui/AnimationBox.h"
 #include "ui/TransparentLabel.h"
-#include "ui/clock/DigitalClock.h"
-#include "ui/help/HelpWindow.h"
 #include "ui/help/MessageWindow.h"
 #include "ui/help/ProgramMessages.h"
 
@@ -36,22 +34,30 @@ using namespace tavrin;
 
 namespace {
 
-// Remembers what the shell asked of the windows other parts bring.
+// Remembers what the shell asked of its windows.
 class RecordingWindows final : public ProgramWindows, public PopupHandOver, public ReminderListPanelHook
 {
 public:
+    void Attach(const ProgramContext&) override { calls << QStringLiteral("attach"); }
     void CreateMainWindow() override { calls << QStringLiteral("create"); }
     bool IsMainWindowVisible() const override { return false; }
     void ShowMainWindow() override { calls << QStringLiteral("show"); }
     void ShowMainWindowCentred() override { calls << QStringLiteral("centred"); }
     bool RunCloseCommand() override { return false; }
+    void OpenSplash() override { calls << QStringLiteral("splash"); }
+    bool IsSplashMode() const override { return false; }
+    void OpenAbout() override { calls << QStringLiteral("about"); }
+    void OpenHelp() override { calls << QStringLiteral("help"); }
+    void OpenMinimisedNotice() override { calls << QStringLiteral("notice"); }
+    void OpenDigitalClock() override { calls << QStringLiteral("clock"); }
+    void CloseDigitalClock() override { calls << QStringLiteral("close clock"); }
+    bool IsDigitalClockOpen() const override { return calls.contains(QStringLiteral("clock")); }
     void OpenTodayWindow() override { calls << QStringLiteral("today"); }
     void AddReminder() override { calls << QStringLiteral("add"); }
     PopupHandOver& Popup() override { return *this; }
     ReminderListPanelHook& ListPanel() override { return *this; }
-    void DestroyMainWindows() override { calls << QStringLiteral("destroy main"); }
-    void DestroyEditors() override { calls << QStringLiteral("destroy editors"); }
-    void DestroyContentWindow() override { calls << QStringLiteral("destroy content"); }
+    CountdownView& ShutdownCountdownView() override { return countdownWindow; }
+    void DestroyAll() override { calls << QStringLiteral("destroy all"); }
 
     PopupQueue& popupQueue() override { return queue; }
     bool isOpen() const override { return false; }
@@ -61,8 +67,16 @@ public:
     void replaceListedReminder(const ReminderRecord&) override {}
     void redrawCurrentPage() override {}
 
+    struct RecordingCountdown final : CountdownView
+    {
+        explicit RecordingCountdown(QStringList& calls) : calls(calls) {}
+        void open() override { calls << QStringLiteral("countdown"); }
+        QStringList& calls;
+    };
+
     QStringList calls;
     PopupQueue queue;
+    RecordingCountdown countdownWindow{calls};
 };
 
 // Answers the next message or confirmation window with one of its buttons.
@@ -153,7 +167,7 @@ private:
 
     QString setting(ProgramShell& shell, const char* section, const char* key)
     {
-        return shell.Settings().ReadSetting(QLatin1String(section), QLatin1String(key));
+        return shell.Settings().File().ReadSetting(QLatin1String(section), QLatin1String(key));
     }
 
 private slots:
@@ -165,25 +179,13 @@ private slots:
         m_platform.log.clear();
     }
 
-    void manualStartShowsTheSplashThenTheMainWindowAtTheFifthTick()
+    void manualStartOpensTheSplashBeforeTheDataFiles()
     {
         auto shell = start(setup({}));
         QVERIFY(shell);
         QVERIFY(!shell->IsLogonStart());
-        QVERIFY(shell->IsSplashMode());
-        SplashWindow* splash = shell->Splash();
-        QVERIFY(splash && splash->isVisible() && splash->IsTimerRunning());
-        QCOMPARE(splash->VersionLabel()->text(), QStringLiteral("8.6"));
-        // Clicks are ignored while it is a splash.
-        splash->BackgroundBox()->canvasReleased(Qt::LeftButton, QPoint(200, 100));
-        QVERIFY(splash->isVisible());
-        for (int tick = 1; tick < SplashWindow::SplashTicks; ++tick)
-            splash->Tick();
-        QVERIFY(!m_windows.calls.contains(QStringLiteral("show")));
-        splash->Tick();
-        QCOMPARE(m_windows.calls.count(QStringLiteral("show")), 1);
-        QVERIFY(!shell->IsSplashMode());
-        QTRY_VERIFY(!shell->Splash());
+        QCOMPARE(m_windows.calls, (QStringList{QStringLiteral("attach"), QStringLiteral("splash"),
+                                               QStringLiteral("create")}));
     }
 
     void logonStartShowsNoSplashAndStartsTheTicksAndTheTray()
@@ -191,14 +193,12 @@ private slots:
         auto shell = start(setup({QStringLiteral("aa")}));
         QVERIFY(shell);
         QVERIFY(shell->IsLogonStart());
-        QVERIFY(!shell->Splash());
         QVERIFY(shell->IsTicking());
         QVERIFY(shell->Tray()->isVisible());
         QCOMPARE(shell->Tray()->toolTip(), QStringLiteral("Tavrin(普及版)"));
         QVERIFY(!shell->IsTrayHidden());
         // The main window is created (hidden) and nothing else opens by default.
-        QCOMPARE(m_windows.calls, QStringList{QStringLiteral("create")});
-        QVERIFY(!shell->ClockWindow());
+        QCOMPARE(m_windows.calls, (QStringList{QStringLiteral("attach"), QStringLiteral("create")}));
         // A left click on the icon shows the main window; a double click adds nothing.
         shell->Tray()->activated(QSystemTrayIcon::Trigger);
         shell->Tray()->activated(QSystemTrayIcon::DoubleClick);
@@ -223,7 +223,7 @@ private slots:
         for (const auto& w : written)
             QCOMPARE(setting(*shell, w.section, w.key), QString::fromUtf8(w.value));
         QVERIFY(!shell->IsAutostartOn());
-        QCOMPARE(shell->Permissions(), (PermissionFlags{0, 0, 0, 0, 0, 0}));
+        QCOMPARE(shell->State().Permissions(), (PermissionFlags{0, 0, 0, 0, 0, 0}));
     }
 
     void aDifferentVersionStampIsRewritten()
@@ -276,9 +276,8 @@ private slots:
         setSetting("gjsz", "kjxstx", "1");
         auto shell = start(setup());
         QVERIFY(shell);
-        QVERIFY(shell->ClockWindow());
-        QVERIFY(shell->ClockWindow()->isVisible());
-        QCOMPARE(m_windows.calls, (QStringList{QStringLiteral("create"), QStringLiteral("today")}));
+        QCOMPARE(m_windows.calls, (QStringList{QStringLiteral("attach"), QStringLiteral("create"),
+                                               QStringLiteral("today"), QStringLiteral("clock")}));
     }
 
     void trayMenuHoldsItsItemsInOrder()
@@ -307,44 +306,45 @@ private slots:
                  (QStringList{QStringLiteral("添加定时提醒"), QStringLiteral("停止音乐播放")}));
         QCOMPARE(texts(shell->Menu()->Item(QStringLiteral("帮助"))), QStringList{QStringLiteral("帮助说明")});
 
-        shell->Menu()->Item(QStringLiteral("显示数字时钟"))->trigger();
-        QVERIFY(shell->ClockWindow() && shell->ClockWindow()->isVisible());
-        shell->Menu()->Item(QStringLiteral("帮助说明"))->trigger();
-        QVERIFY(shell->Help() && shell->Help()->isVisible());
-        shell->Menu()->Item(QStringLiteral("添加定时提醒"))->trigger();
-        shell->Menu()->Item(QStringLiteral("显示今日提醒窗口"))->trigger();
-        QVERIFY(m_windows.calls.contains(QStringLiteral("add")));
-        QVERIFY(m_windows.calls.contains(QStringLiteral("today")));
+        for (const char* item : {"显示数字时钟", "帮助说明", "添加定时提醒", "显示今日提醒窗口", "关于"})
+            shell->Menu()->Item(QString::fromUtf8(item))->trigger();
+        QCOMPARE(m_windows.calls.mid(2), (QStringList{QStringLiteral("clock"), QStringLiteral("help"),
+                                                      QStringLiteral("add"), QStringLiteral("today"),
+                                                      QStringLiteral("about")}));
         shell->Menu()->Item(QStringLiteral("停止音乐播放"))->trigger();
         QVERIFY(m_platform.calls().contains(QStringLiteral("music stop")));
     }
 
-    void aboutOpensWithoutATimerAndClosesOnALeftClick()
+    void settingsChangedWhileRunningReachTheirListeners()
     {
         auto shell = start(setup());
         QVERIFY(shell);
-        shell->Menu()->Item(QStringLiteral("关于"))->trigger();
-        SplashWindow* about = shell->Splash();
-        QVERIFY(about && about->isVisible());
-        QVERIFY(!about->IsSplashMode());
-        QVERIFY(!about->IsTimerRunning());
-        about->BackgroundBox()->canvasReleased(Qt::RightButton, QPoint(200, 100));
-        QVERIFY(about->isVisible());
-        about->BackgroundBox()->canvasReleased(Qt::LeftButton, QPoint(200, 100));
-        QTRY_VERIFY(!shell->Splash());
-    }
+        QCOMPARE(shell->Monitor(), MonitorSettings{});
 
-    void aboutDuringTheSplashStopsItsCount()
-    {
-        auto shell = start(setup({}));
-        QVERIFY(shell);
-        shell->OpenAbout();
-        QVERIFY(!shell->IsSplashMode());
-        QVERIFY(!shell->Splash()->IsTimerRunning());
-        for (int tick = 0; tick < 6; ++tick)
-            shell->Splash()->Tick();
-        QVERIFY(!m_windows.calls.contains(QStringLiteral("show")));
-        QVERIFY(shell->Splash()->isVisible());
+        LiveSettings& settings = shell->Settings();
+        settings.WriteSwitch(SettingKeys::TimedShutdown, true);
+        settings.WriteNumber(SettingKeys::TimedShutdownMinutes, 45);
+        settings.WriteSwitch(SettingKeys::IdleAction, true);
+        settings.WriteNumber(SettingKeys::IdleMinutes, 10);
+        settings.WriteNumber(SettingKeys::IdleActionKind, 7);
+        MonitorSettings expected;
+        expected.timedShutdown = true;
+        expected.timedShutdownMinutes = 45;
+        expected.idleAction = true;
+        expected.idleMinutes = 10;
+        expected.idleActionKind = 4;
+        QCOMPARE(shell->Monitor(), expected);
+
+        settings.WriteSwitch(SettingKeys::MusicOff, true);
+        QVERIFY(shell->IsMusicOff());
+        settings.WriteSwitch(SettingKeys::TrayHidden, true);
+        QVERIFY(shell->IsTrayHidden());
+        QVERIFY(!shell->Tray()->isVisible());
+        settings.WriteSwitch(SettingKeys::TrayHidden, false);
+        QVERIFY(shell->Tray()->isVisible());
+
+        settings.WriteNumber(SettingKeys::ListStyle, 1);
+        QCOMPARE(shell->State().ListStyle(), ProgramState::MultiLineStyle);
     }
 
     void exitAsksFirstAndThenClosesTheDataFilesAndWindows()
@@ -365,13 +365,8 @@ private slots:
         QVERIFY(shell->HasExited());
         QVERIFY(!shell->Reminders().isOpen());
         QVERIFY(!shell->IsTicking());
-        QVERIFY(!shell->ClockWindow());
         QVERIFY(!shell->Tray()->isVisible());
-        // The clock was open at the exit, so it opens again at the next start.
-        QCOMPARE(setting(*shell, "szck", "szckxs"), QStringLiteral("1"));
-        QCOMPARE(m_windows.calls.filter(QStringLiteral("destroy")),
-                 (QStringList{QStringLiteral("destroy main"), QStringLiteral("destroy editors"),
-                              QStringLiteral("destroy content")}));
+        QCOMPARE(m_windows.calls.filter(QStringLiteral("destroy")), QStringList{QStringLiteral("destroy all")});
     }
 
     void aSilentReminderOpensItsWebPageAtItsSecond()
@@ -391,7 +386,7 @@ private slots:
         QCOMPARE(m_platform.calls().filter(QStringLiteral("web ")).size(), 1);
     }
 
-    void aShutdownReminderOpensTheCountdownWhichItsCloseCancels()
+    void aShutdownReminderOpensTheCountdownWhoseClosingCancels()
     {
         ReminderRecord reminder = dueAt(DateTime::fromParts(2024, 3, 5, 9, 0, 1));
         reminder.txrw = ReminderTask::ShutDown;
@@ -400,13 +395,12 @@ private slots:
         QVERIFY(seed(reminder));
         auto shell = start(setup());
         QVERIFY(shell);
-        QVERIFY(!shell->CountdownView());
         m_clock.set(DateTime::fromParts(2024, 3, 5, 9, 0, 1));
-        QTRY_VERIFY_WITH_TIMEOUT(shell->CountdownView() && shell->CountdownView()->isVisible(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_windows.calls.contains(QStringLiteral("countdown")), 3000);
         QVERIFY(shell->Countdown().isCounting());
         QCOMPARE(shell->Countdown().secondsLeft(), 30);
         QVERIFY(shell->Countdown().forceFlag());
-        shell->CountdownView()->close();
+        shell->Countdown().windowClosed();
         QVERIFY(!shell->Countdown().isCounting());
         QVERIFY(!shell->Countdown().isWindowOpen());
         QVERIFY(m_platform.calls().filter(QStringLiteral("power")).isEmpty());

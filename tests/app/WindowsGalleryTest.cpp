@@ -1,5 +1,7 @@
 // Writes screenshots of the program's own windows with the default skin for review
 // (screenshots/*.png in the build folder; "@2x" when run at a device pixel ratio of 2).
+#include "WindowRig.h"
+
 #include "app/SplashWindow.h"
 #include "app/TrayMenu.h"
 
@@ -17,7 +19,7 @@
 #include "ui/skinfile/SkinFile.h"
 #include "ui/skinfile/SkinKey.h"
 
-#include "app/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "base/Clock.h"
 
 #include <QApplication>
@@ -103,16 +105,17 @@ private slots:
 
     void minimisedNotice()
     {
-        SettingsFile settings(m_home.filePath(QStringLiteral("config.ini")));
-        MinimisedNotice notice(*m_session, settings);
+        ManualClock clock(DateTime::fromParts(2024, 3, 5, 9, 5, 7));
+        uitest::WindowRig rig(*m_session, clock);
+        MinimisedNotice notice(rig.services);
         save(notice, QStringLiteral("minimised-notice"));
     }
 
     void digitalClock()
     {
-        SettingsFile settings(m_home.filePath(QStringLiteral("config.ini")));
         ManualClock clock(DateTime::fromParts(2024, 3, 5, 9, 5, 7));
-        DigitalClock window(*m_session, settings, clock, 30);
+        uitest::WindowRig rig(*m_session, clock);
+        DigitalClock window(rig.services);
         save(window, QStringLiteral("digital-clock"));
     }
 

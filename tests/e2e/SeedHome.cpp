@@ -7,7 +7,7 @@
 // reminder due at that second, with a web page to open and, with --silent, no pop-up.
 #include "ReminderMix.h"
 
-#include "app/ProgramHome.h"
+#include "settings/ProgramHome.h"
 #include "base/Clock.h"
 #include "reminders/engine/ReminderManager.h"
 #include "reminders/engine/ReminderTable.h"

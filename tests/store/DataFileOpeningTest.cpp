@@ -1,5 +1,5 @@
 #include "StoreTestFolder.h"
-#include "app/ProgramHome.h"
+#include "settings/ProgramHome.h"
 #include "store/DataFileOpening.h"
 #include "store/DbLink.h"
 #include "store/UserTable.h"

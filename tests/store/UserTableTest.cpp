@@ -1,5 +1,5 @@
 #include "StoreTestFolder.h"
-#include "app/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "store/DatabaseKey.h"
 #include "store/DbLink.h"
 #include "store/UserTable.h"

@@ -1,7 +1,8 @@
 // The desktop digital clock: its time, opacity, placement, always-on-top and closing.
 #include "DefaultSkinSession.h"
+#include "WindowRig.h"
 
-#include "app/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "base/Clock.h"
 #include "ui/AnimationBox.h"
 #include "ui/SkinPicture.h"
@@ -25,17 +26,13 @@ class DigitalClockTest : public QObject
 
 private:
     std::unique_ptr<SkinSession> m_session;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<SettingsFile> m_settings;
     ManualClock m_clock{DateTime::fromParts(2024, 3, 5, 9, 5, 7)};
+    std::unique_ptr<uitest::WindowRig> m_rig;
 
-    QString setting(const char* section, const char* key) const
-    {
-        return m_settings->ReadSetting(QLatin1String(section), QLatin1String(key));
-    }
+    QString setting(const char* section, const char* key) const { return m_rig->setting(section, key); }
     void set(const char* section, const char* key, const QString& value)
     {
-        m_settings->WriteSetting(QLatin1String(section), QLatin1String(key), value);
+        m_rig->file.WriteSetting(QLatin1String(section), QLatin1String(key), value);
     }
     static QSize screenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
 
@@ -48,13 +45,12 @@ private slots:
 
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_settings = std::make_unique<SettingsFile>(m_dir->filePath(QStringLiteral("config.ini")));
+        m_rig = std::make_unique<uitest::WindowRig>(*m_session, m_clock);
     }
 
     void theDigitsShowTheTimeWithTheSkinsPictures()
     {
-        DigitalClock clock(*m_session, *m_settings, m_clock, 30);
+        DigitalClock clock(m_rig->services);
         QCOMPARE(clock.size(), QSize(DigitalClock::Width, DigitalClock::Height));
         const auto shown = [&clock](int element) {
             return clock.FaceBox()
@@ -94,13 +90,13 @@ private slots:
             QCOMPARE(DigitalClock::AlphaFromSetting(QString::fromUtf8(c.text)), c.alpha);
 
         set("szck", "tmd", QStringLiteral("125"));
-        DigitalClock clock(*m_session, *m_settings, m_clock, 30);
+        DigitalClock clock(m_rig->services);
         QCOMPARE(WindowAlpha(&clock), 125);
     }
 
     void theOpacityMenuSetsAndStoresTheAlpha()
     {
-        DigitalClock clock(*m_session, *m_settings, m_clock, 30);
+        DigitalClock clock(m_rig->services);
         QMenu* opacity = clock.Menu()->actions().at(0)->menu();
         QCOMPARE(clock.Menu()->actions().at(0)->text(), QStringLiteral("透明度"));
         QCOMPARE(opacity->actions().size(), 10);
@@ -115,7 +111,7 @@ private slots:
 
     void theFirstOpeningSitsAboveTheTaskbarAndRemembersIt()
     {
-        DigitalClock clock(*m_session, *m_settings, m_clock, 30);
+        DigitalClock clock(m_rig->services);
         const QSize screen = screenSize();
         const QPoint expected((screen.width() - 119) / 2, screen.height() - 30 - 51 - 5);
         QCOMPARE(clock.pos(), expected);
@@ -146,13 +142,13 @@ private slots:
 
         set("ckwz", "szckwzX", QStringLiteral("-40"));
         set("ckwz", "szckwzY", QStringLiteral("120"));
-        DigitalClock clock(*m_session, *m_settings, m_clock, 30);
+        DigitalClock clock(m_rig->services);
         QCOMPARE(clock.pos(), QPoint(0, 120));
     }
 
     void movingTheClockStoresItsPlace()
     {
-        DigitalClock clock(*m_session, *m_settings, m_clock, 30);
+        DigitalClock clock(m_rig->services);
         clock.show();
         QVERIFY(QTest::qWaitForWindowExposed(&clock));
         clock.move(210, 140);
@@ -163,14 +159,14 @@ private slots:
     void alwaysOnTopFollowsZzzqAndItsMenuItem()
     {
         {
-            DigitalClock clock(*m_session, *m_settings, m_clock, 30);
+            DigitalClock clock(m_rig->services);
             QVERIFY(!clock.KeepsOnTop());
             QVERIFY(!clock.KeepOnTopAction()->isChecked());
             clock.KeepOnTopAction()->trigger();
             QVERIFY(clock.KeepsOnTop());
             QCOMPARE(setting("szck", "zzzq"), QStringLiteral("1"));
         }
-        DigitalClock clock(*m_session, *m_settings, m_clock, 30);
+        DigitalClock clock(m_rig->services);
         QVERIFY(clock.KeepsOnTop());
         QVERIFY(clock.KeepOnTopAction()->isChecked());
         clock.KeepOnTopAction()->trigger();
@@ -181,7 +177,7 @@ private slots:
     void closingFromItsMenuEndsTheReopeningButClosingOtherwiseKeepsIt()
     {
         {
-            DigitalClock clock(*m_session, *m_settings, m_clock, 30);
+            DigitalClock clock(m_rig->services);
             clock.show();
             QSignalSpy closed(&clock, &DigitalClock::closed);
             clock.close();
@@ -189,7 +185,7 @@ private slots:
             QCOMPARE(setting("szck", "szckxs"), QStringLiteral("1"));
             QCOMPARE(clock.FaceBox()->ObjectCount(), 0);
         }
-        DigitalClock clock(*m_session, *m_settings, m_clock, 30);
+        DigitalClock clock(m_rig->services);
         clock.show();
         QSignalSpy closed(&clock, &DigitalClock::closed);
         QAction* close = clock.Menu()->actions().last();
@@ -202,7 +198,7 @@ private slots:
 
     void theBordersAreBuiltInLinesAroundTheFace()
     {
-        DigitalClock clock(*m_session, *m_settings, m_clock, 30);
+        DigitalClock clock(m_rig->services);
         const DrawnElementSet& set = clock.Elements();
         const struct {
             const char* name;

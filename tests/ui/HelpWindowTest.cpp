@@ -1,7 +1,10 @@
 // The help window's topics and the minimised notice's "下次不再提示".
 #include "DefaultSkinSession.h"
+#include "WindowRig.h"
 
-#include "app/SettingsFile.h"
+#include "base/Clock.h"
+
+#include "settings/SettingsFile.h"
 #include "ui/AnimationBox.h"
 #include "ui/PictureButton.h"
 #include "ui/TransparentLabel.h"
@@ -24,6 +27,7 @@ class HelpWindowTest : public QObject
 
 private:
     std::unique_ptr<SkinSession> m_session;
+    ManualClock m_clock{DateTime::fromParts(2024, 3, 5, 9, 0, 0)};
 
     static void clickLabel(QWidget* label)
     {
@@ -144,11 +148,11 @@ private slots:
 
     void doNotShowAgainIsToggledByTheBoxAndItsLabelAndStored()
     {
-        QTemporaryDir dir;
-        SettingsFile settings(dir.filePath(QStringLiteral("config.ini")));
-        MinimisedNotice notice(*m_session, settings);
+        uitest::WindowRig rig(*m_session, m_clock);
+        SettingsFile& settings = rig.file;
+        MinimisedNotice notice(rig.services);
         notice.show();
-        QSignalSpy changed(&notice, &MinimisedNotice::doNotShowAgainChanged);
+        QSignalSpy changed(&rig.settings, &LiveSettings::changed);
         QVERIFY(!notice.DoNotShowAgain());
 
         QTest::mouseClick(notice.CheckBox(), Qt::LeftButton);
@@ -158,26 +162,23 @@ private slots:
         QVERIFY(!notice.DoNotShowAgain());
         QCOMPARE(settings.ReadSetting(QStringLiteral("xxtips"), QStringLiteral("zxhtips")), QStringLiteral("0"));
         QCOMPARE(changed.count(), 2);
-        QCOMPARE(changed.at(0).at(0).toBool(), true);
-        QCOMPARE(changed.at(1).at(0).toBool(), false);
 
         // A notice opened while the flag is set shows it ticked.
         settings.WriteSetting(QStringLiteral("xxtips"), QStringLiteral("zxhtips"), QStringLiteral("1"));
-        MinimisedNotice again(*m_session, settings);
+        MinimisedNotice again(rig.services);
         QVERIFY(again.DoNotShowAgain());
     }
 
     void theNoticeClosesByEitherButton()
     {
-        QTemporaryDir dir;
-        SettingsFile settings(dir.filePath(QStringLiteral("config.ini")));
+        uitest::WindowRig rig(*m_session, m_clock);
         for (const bool ok : {true, false}) {
-            MinimisedNotice notice(*m_session, settings);
+            MinimisedNotice notice(rig.services);
             notice.show();
             QTest::mouseClick(ok ? notice.OkButton() : notice.CloseButton(), Qt::LeftButton);
             QVERIFY(!notice.isVisible());
         }
-        MinimisedNotice notice(*m_session, settings);
+        MinimisedNotice notice(rig.services);
         QCOMPARE(notice.CloseButton()->geometry(), QRect(MinimisedNotice::Width - 30 - 3, 3, 30, 18));
     }
 };

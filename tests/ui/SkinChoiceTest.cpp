@@ -1,7 +1,7 @@
 #include "ui/skinfile/FestivalName.h"
 #include "ui/skinfile/SkinChoice.h"
 
-#include "app/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "base/Clock.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "ui/skinfile/Rc4Cipher.h"
 #include "ui/skinfile/SkinKey.h"
 
-#include "app/SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 #include <QTemporaryDir>
 

@@ -3,7 +3,9 @@
 #include "ClockBorders.h"
 #include "ClockPlacement.h"
 
-#include "app/SettingsFile.h"
+#include "settings/LiveSettings.h"
+#include "settings/SettingKeys.h"
+#include "state/ProgramState.h"
 #include "base/Clock.h"
 #include "base/TextNumber.h"
 #include "ui/SkinSession.h"
@@ -21,13 +23,6 @@ namespace tavrin {
 
 namespace {
 
-const QString Section = QStringLiteral("szck");
-const QString AlphaKey = QStringLiteral("tmd");
-const QString OnTopKey = QStringLiteral("zzzq");
-const QString OpenKey = QStringLiteral("szckxs");
-const QString PlaceSection = QStringLiteral("ckwz");
-const QString LeftKey = QStringLiteral("szckwzX");
-const QString TopKey = QStringLiteral("szckwzY");
 
 constexpr int SeparatorIndex = 11;
 constexpr int ZeroIndex = 10;
@@ -37,11 +32,6 @@ const QString DigitNames[6] = {QStringLiteral("时1"), QStringLiteral("时2"), Q
                                QStringLiteral("分2"), QStringLiteral("秒1"), QStringLiteral("秒2")};
 // Wake a little after the second turns, so the clock has surely moved on.
 constexpr int BoundaryMarginMs = 3;
-
-QString Flag(bool on)
-{
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
 
 } // namespace
 
@@ -63,11 +53,10 @@ QString DigitalClock::DigitItem(int digit)
     return QString::number(digit % 10);
 }
 
-DigitalClock::DigitalClock(SkinSession& session, SettingsFile& settings, const Clock& clock, int taskbarHeight,
-                           QWidget* parent)
-    : SkinnedWindow(session, parent, Qt::Tool | Qt::FramelessWindowHint),
-      m_settings(settings),
-      m_clock(clock),
+DigitalClock::DigitalClock(const WindowServices& services, QWidget* parent)
+    : SkinnedWindow(services.skin, parent, Qt::Tool | Qt::FramelessWindowHint),
+      m_settings(services.settings),
+      m_clock(services.clock),
       m_face(new AnimationBox(this)),
       m_menu(new QMenu(QStringLiteral("菜单"), this))
 {
@@ -80,21 +69,21 @@ DigitalClock::DigitalClock(SkinSession& session, SettingsFile& settings, const C
 
     loadPictures();
     m_elements.BindCanvas(m_face);
-    m_face->SetBackgroundPicture(session.Background(), AnimationBox::AtOrigin);
+    m_face->SetBackgroundPicture(services.skin.Background(), AnimationBox::AtOrigin);
     addElements();
 
     // A panel area of negative height: no content rectangle.
     PaintSkin(QRect(0, 50, Width, Height - 74));
-    m_face->SetBackgroundPicture(session.Background(), AnimationBox::AtOrigin);
+    m_face->SetBackgroundPicture(services.skin.Background(), AnimationBox::AtOrigin);
     m_face->raise();
 
-    place(taskbarHeight);
-    SetWindowAlpha(this, AlphaFromSetting(m_settings.ReadSetting(Section, AlphaKey)));
-    if (SwitchFromText(m_settings.ReadSetting(Section, OnTopKey))) {
+    place(services.state.TaskbarHeight());
+    SetWindowAlpha(this, AlphaFromSetting(m_settings.Read(SettingKeys::ClockAlpha)));
+    if (m_settings.Switch(SettingKeys::ClockOnTop)) {
         m_keepOnTop->setChecked(true);
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
-    m_settings.WriteSetting(Section, OpenKey, QStringLiteral("1"));
+    m_settings.WriteSwitch(SettingKeys::ClockAtStart, true);
 
     connect(m_face, &AnimationBox::canvasPressed, this, &DigitalClock::onFacePressed);
     connect(m_face, &AnimationBox::canvasMoved, this, &DigitalClock::onFaceMoved);
@@ -169,15 +158,15 @@ void DigitalClock::place(int taskbarHeight)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(Width, Height);
-    const QString savedX = m_settings.ReadSetting(PlaceSection, LeftKey);
+    const QString savedX = m_settings.Read(SettingKeys::ClockLeft);
     QPoint at;
     if (!savedX.isEmpty()) {
-        at = ClockPlacement::FromSaved(savedX, m_settings.ReadSetting(PlaceSection, TopKey), screenSize,
+        at = ClockPlacement::FromSaved(savedX, m_settings.Read(SettingKeys::ClockTop), screenSize,
                                        taskbarHeight, size());
     } else {
         at = ClockPlacement::Default(screenSize, taskbarHeight, size());
-        m_settings.WriteSetting(PlaceSection, LeftKey, QString::number(at.x()));
-        m_settings.WriteSetting(PlaceSection, TopKey, QString::number(at.y()));
+        m_settings.WriteNumber(SettingKeys::ClockLeft, at.x());
+        m_settings.WriteNumber(SettingKeys::ClockTop, at.y());
     }
     move(at);
     m_placed = true;
@@ -205,7 +194,7 @@ void DigitalClock::SetAlphaPercent(int percent)
 {
     const int alpha = AlphaForPercent(percent);
     SetWindowAlpha(this, alpha);
-    m_settings.WriteSetting(Section, AlphaKey, QString::number(alpha));
+    m_settings.WriteNumber(SettingKeys::ClockAlpha, alpha);
 }
 
 void DigitalClock::SetKeepOnTop(bool onTop)
@@ -215,7 +204,7 @@ void DigitalClock::SetKeepOnTop(bool onTop)
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     if (wasVisible)
         show();
-    m_settings.WriteSetting(Section, OnTopKey, Flag(onTop));
+    m_settings.WriteSwitch(SettingKeys::ClockOnTop, onTop);
 }
 
 bool DigitalClock::KeepsOnTop() const
@@ -225,7 +214,7 @@ bool DigitalClock::KeepsOnTop() const
 
 void DigitalClock::CloseFromMenu()
 {
-    m_settings.WriteSetting(Section, OpenKey, QStringLiteral("0"));
+    m_settings.WriteSwitch(SettingKeys::ClockAtStart, false);
     close();
 }
 
@@ -242,8 +231,8 @@ void DigitalClock::moveEvent(QMoveEvent* event)
     SkinnedWindow::moveEvent(event);
     if (!m_placed || isMinimized())
         return;
-    m_settings.WriteSetting(PlaceSection, LeftKey, QString::number(x()));
-    m_settings.WriteSetting(PlaceSection, TopKey, QString::number(y()));
+    m_settings.WriteNumber(SettingKeys::ClockLeft, x());
+    m_settings.WriteNumber(SettingKeys::ClockTop, y());
 }
 
 void DigitalClock::OnSkinApplied()

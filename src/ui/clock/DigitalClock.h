@@ -3,6 +3,7 @@
 #include "ui/AnimationBox.h"
 #include "ui/DrawnElementSet.h"
 #include "ui/SkinnedWindow.h"
+#include "ui/WindowServices.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,7 +17,6 @@ class QMenu;
 namespace tavrin {
 
 class Clock;
-class SettingsFile;
 
 // The desktop digital clock (119 × 51): HH:MM:SS in the skin's digit pictures on its own
 // canvas (动画框1), with a menu for its opacity, always-on-top and closing. It remembers its
@@ -34,8 +34,7 @@ public:
 
     // Runs the creation steps: pictures, elements, painting, placement, opacity, on-top,
     // szckxs = 1 and the first time shown. The caller shows the window.
-    DigitalClock(SkinSession& session, SettingsFile& settings, const Clock& clock, int taskbarHeight,
-                 QWidget* parent = nullptr);
+    explicit DigitalClock(const WindowServices& services, QWidget* parent = nullptr);
     ~DigitalClock() override;
 
     // szckck/tmd as an alpha: 255 when empty or outside 25 … 255.
@@ -77,7 +76,7 @@ private:
     void onFacePressed(Qt::MouseButton button, QPoint position);
     void onFaceMoved(QPoint position, Qt::MouseButtons buttons);
 
-    SettingsFile& m_settings;
+    LiveSettings& m_settings;
     const Clock& m_clock;
     AnimationBox* m_face; // 动画框1
     DrawnElementSet m_elements;

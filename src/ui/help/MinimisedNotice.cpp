@@ -3,7 +3,8 @@
 #include "GuideDrawing.h"
 #include "NoticeIllustration.h"
 
-#include "app/SettingsFile.h"
+#include "settings/LiveSettings.h"
+#include "settings/SettingKeys.h"
 #include "base/TextNumber.h"
 #include "ui/ControlTag.h"
 #include "ui/PictureBox.h"
@@ -47,9 +48,9 @@ PictureButton* MakeButton(QWidget* parent, const QString& name, const QString& t
 
 } // namespace
 
-MinimisedNotice::MinimisedNotice(SkinSession& session, SettingsFile& settings, QWidget* parent)
-    : SkinnedWindow(session, parent),
-      m_settings(settings),
+MinimisedNotice::MinimisedNotice(const WindowServices& services, QWidget* parent)
+    : SkinnedWindow(services.skin, parent),
+      m_settings(services.settings),
       m_title(MakeLabel(this, QStringLiteral("标题标签"), QStringLiteral("提示："), {30, 5, 200, 22}, Qt::white, true)),
       m_text(MakeLabel(this, QStringLiteral("透明标签1"),
                        QStringLiteral("    Tavrin已最小化到任务栏，鼠标点击任务栏上的Tavrin图标，可以再次打开主窗口，"
@@ -80,7 +81,7 @@ MinimisedNotice::MinimisedNotice(SkinSession& session, SettingsFile& settings, Q
     connect(m_closeButton, &QAbstractButton::clicked, this, &QWidget::close);
     connect(m_checkBox, &QAbstractButton::clicked, this, &MinimisedNotice::ToggleDoNotShowAgain);
 
-    m_ticked = SwitchFromText(m_settings.ReadSetting(QLatin1String(Section), QLatin1String(Key)));
+    m_ticked = m_settings.Switch(SettingKeys::NoMinimiseNotice);
     paint();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -111,9 +112,7 @@ bool MinimisedNotice::DoNotShowAgain()
 void MinimisedNotice::ToggleDoNotShowAgain()
 {
     m_ticked = Skin().SetCheckBox(m_checkBox, !Skin().IsCheckBoxChecked(m_checkBox));
-    m_settings.WriteSetting(QLatin1String(Section), QLatin1String(Key), m_ticked ? QStringLiteral("1")
-                                                                                 : QStringLiteral("0"));
-    emit doNotShowAgainChanged(m_ticked);
+    m_settings.WriteSwitch(SettingKeys::NoMinimiseNotice, m_ticked);
 }
 
 bool MinimisedNotice::eventFilter(QObject* watched, QEvent* event)

@@ -2,12 +2,13 @@
 
 #include "ui/AnimationBox.h"
 #include "ui/SkinnedWindow.h"
+#include "ui/WindowServices.h"
 
 namespace tavrin {
 
 class PictureBox;
 class PictureButton;
-class SettingsFile;
+class LiveSettings;
 class TransparentLabel;
 
 // The notice "提示：" (499 × 337) shown after the main window is minimised: where the
@@ -19,10 +20,7 @@ class MinimisedNotice final : public SkinnedWindow
 public:
     static constexpr int Width = 499;
     static constexpr int Height = 337;
-    static constexpr const char* Section = "xxtips";
-    static constexpr const char* Key = "zxhtips";
-
-    MinimisedNotice(SkinSession& session, SettingsFile& settings, QWidget* parent = nullptr);
+    explicit MinimisedNotice(const WindowServices& services, QWidget* parent = nullptr);
 
     // Ticks or unticks "下次不再提示" and stores it.
     void ToggleDoNotShowAgain();
@@ -33,10 +31,6 @@ public:
     PictureButton* CloseButton() const { return m_closeButton; }
     TransparentLabel* CheckLabel() const { return m_checkLabel; }
 
-signals:
-    // The main window keeps the flag that decides whether the notice is shown.
-    void doNotShowAgainChanged(bool doNotShow);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void OnSkinApplied() override;
@@ -44,7 +38,7 @@ protected:
 private:
     void paint();
 
-    SettingsFile& m_settings;
+    LiveSettings& m_settings;
     TransparentLabel* m_title;
     TransparentLabel* m_text;
     PictureBox* m_picture;

@@ -2,7 +2,8 @@
 
 #include "SkinItemNames.h"
 
-#include "app/SettingsFile.h"
+#include "settings/SettingKeys.h"
+#include "settings/SettingsFile.h"
 #include "base/TextNumber.h"
 
 namespace tavrin {
@@ -28,15 +29,13 @@ QByteArray SkinChoice::Background(const SkinStore& store, const QString& festiva
 
 SkinChoice SkinChoice::FromSettings(const SkinStore& store, SettingsFile& settings, const QString& festivalName)
 {
-    const QString section = QString::fromLatin1(Section);
     SkinChoice choice;
-    choice.transparency = TransparencyFromText(settings.ReadSetting(section, QString::fromLatin1(TransparencyKey)));
-    settings.ReadWithDefault(section, QString::fromLatin1(BackgroundKey), QStringLiteral("0"));
+    choice.transparency = TransparencyFromText(settings.Read(SettingKeys::SkinTransparency));
+    settings.ReadWithDefault(SettingKeys::BackgroundPicture);
 
     int plainNumber = 1;
     if (festivalName.isEmpty()) {
-        const int64_t n = WholeNumberFromText(
-            settings.ReadWithDefault(section, QString::fromLatin1(PlainNumberKey), QStringLiteral("1")));
+        const int64_t n = WholeNumberFromText(settings.ReadWithDefault(SettingKeys::PlainBackground));
         plainNumber = n < 1 || n > 1000000 ? 1 : static_cast<int>(n);
     }
     choice.background = Background(store, festivalName, plainNumber);

@@ -16,10 +16,6 @@ struct SkinChoice
     QByteArray background;
     int transparency = 0;
 
-    static constexpr const char* Section = "pf";
-    static constexpr const char* TransparencyKey = "pftmd";
-    static constexpr const char* PlainNumberKey = "cstp";
-    static constexpr const char* BackgroundKey = "bjtp";
 
     // pftmd: 1 … 90 is kept, anything else counts as 0.
     static int TransparencyFromText(QStringView text);

@@ -1,6 +1,7 @@
 #include "SkinKey.h"
 
-#include "app/SettingsFile.h"
+#include "settings/SettingKeys.h"
+#include "settings/SettingsFile.h"
 
 namespace tavrin {
 
@@ -27,7 +28,7 @@ QString SwapHalves(const QString& text, qsizetype half)
 
 QString SkinKey::TextFromSettings(const SettingsFile& settings)
 {
-    const QString stored = settings.ReadSetting(QString::fromLatin1(SettingSection), QString::fromLatin1(SettingKey));
+    const QString stored = settings.Read(SettingKeys::SkinFileKey);
     return stored.isEmpty() ? QString::fromLatin1(DefaultText) : stored;
 }
 

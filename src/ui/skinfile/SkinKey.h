@@ -13,8 +13,6 @@ class SettingsFile;
 class SkinKey
 {
 public:
-    static constexpr const char* SettingSection = "pf";
-    static constexpr const char* SettingKey = "pfmy";
     // The program's own key text, used whenever pf/pfmy is empty. The shipped skin files
     // are enciphered with the key built from it.
     static constexpr const char* DefaultText =

@@ -3,7 +3,7 @@
 #include "cli/CliDispatcher.h"
 #include "reminders/engine/ReminderManager.h"
 
-#include "app/ProgramHome.h"
+#include "settings/ProgramHome.h"
 #include "base/Clock.h"
 #include "store/BuiltInDatabase.h"
 #include "store/DataFile.h"

@@ -2,10 +2,12 @@
 
 namespace tavrin {
 
+class SettingsFile;
+struct SettingKey;
 struct StartupSettings;
 
-// The settings the monitor tick works from, read at start-up and replaced whenever the
-// advanced settings panel saves.
+// The settings the monitor tick works from, read at start-up and read again whenever one of
+// their keys changes.
 struct MonitorSettings
 {
     bool timedShutdown = false;    // gjsz/qdgj
@@ -18,6 +20,9 @@ struct MonitorSettings
 
     // The values config.ini gave at start-up.
     static MonitorSettings FromStartup(const StartupSettings& startup);
+    // The values config.ini holds now, with the start-up reading's fallbacks.
+    static MonitorSettings Read(const SettingsFile& file);
+    static bool IsMonitorKey(const SettingKey& key);
 };
 
 } // namespace tavrin

@@ -1,4 +1,4 @@
-#include "app/ProgramHome.h"
+#include "settings/ProgramHome.h"
 
 #include <QDir>
 #include <QTemporaryDir>

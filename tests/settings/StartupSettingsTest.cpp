@@ -1,6 +1,6 @@
 #include "SettingsFixture.h"
 
-#include "app/StartupSettings.h"
+#include "settings/StartupSettings.h"
 
 using namespace tavrin;
 

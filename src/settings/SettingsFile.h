@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingKey.h"
+
 #include <QString>
 
 #include <memory>
@@ -26,6 +28,11 @@ public:
     void WriteSetting(const QString& section, const QString& key, const QString& value);
     // Reads the key; when it is empty writes the default first, then reads again.
     QString ReadWithDefault(const QString& section, const QString& key, const QString& defaultValue);
+
+    // The same through the list of keys, with the key's own default.
+    QString Read(const SettingKey& key) const { return ReadSetting(key.Section(), key.Name()); }
+    void Write(const SettingKey& key, const QString& value) { WriteSetting(key.Section(), key.Name(), value); }
+    QString ReadWithDefault(const SettingKey& key) { return ReadWithDefault(key.Section(), key.Name(), key.Default()); }
 
 private:
     class Store;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ProgramVersion.h"
+
 namespace tavrin {
 
 class SettingsFile;
-
-inline constexpr const char* ProgramVersion = "8.6";
 
 // The program-wide values read from config.ini at start-up, in the order they are read.
 struct StartupSettings
@@ -31,6 +31,11 @@ struct StartupSettings
     int listStyle = 0;                 // gjsz/lbys: 0 single-line, 1 multi-line
     bool clockAtStart = false;         // szck/szckxs
 };
+
+// A list font size outside 9 … 11 counts as 11.
+int ListFontSizeFromSetting(int value);
+// An idle action outside 0 … 3 counts as 4 (lock).
+int IdleActionKindFromSetting(int value);
 
 // Rewrites the version stamp vrbl/bbh to the program's version when it differs.
 void StampVersion(SettingsFile& settings);

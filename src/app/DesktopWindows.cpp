@@ -1,0 +1,144 @@
+#include "DesktopWindows.h"
+
+#include "CountdownOnDemand.h"
+#include "SplashWindow.h"
+
+#include "reminders/windows/CountdownWindow.h"
+#include "ui/clock/DigitalClock.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/help/MinimisedNotice.h"
+#include "ui/help/ProgramMessages.h"
+
+namespace tavrin {
+
+DesktopWindows::DesktopWindows() = default;
+
+DesktopWindows::~DesktopWindows()
+{
+    DestroyAll();
+}
+
+void DesktopWindows::Attach(const ProgramContext& context)
+{
+    m_context.emplace(context);
+    m_countdown = std::make_unique<CountdownOnDemand>(context.services.skin, context.countdown);
+}
+
+template <typename Window, typename... Args>
+Window* DesktopWindows::ensure(QPointer<Window>& slot, Args&&... args)
+{
+    if (!slot) {
+        slot = new Window(std::forward<Args>(args)...);
+        slot->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return slot;
+}
+
+void DesktopWindows::ShowMainWindow()
+{
+    if (!m_destroyed)
+        emit mainWindowRequested();
+}
+
+bool DesktopWindows::canOpen() const
+{
+    return m_context && !m_destroyed;
+}
+
+SplashWindow* DesktopWindows::splash()
+{
+    const bool made = !m_splash;
+    SplashWindow* splash = ensure(m_splash, m_context->services.skin);
+    if (made)
+        connect(splash, &SplashWindow::splashEnded, this, &DesktopWindows::ShowMainWindow);
+    return splash;
+}
+
+void DesktopWindows::OpenSplash()
+{
+    if (canOpen())
+        splash()->OpenSplash();
+}
+
+bool DesktopWindows::IsSplashMode() const
+{
+    return m_splash && m_splash->IsSplashMode();
+}
+
+void DesktopWindows::OpenAbout()
+{
+    if (canOpen())
+        splash()->OpenAbout();
+}
+
+void DesktopWindows::OpenHelp()
+{
+    if (!canOpen())
+        return;
+    HelpWindow* help = ensure(m_help, m_context->services.skin);
+    help->show();
+    help->raise();
+    help->activateWindow();
+}
+
+void DesktopWindows::OpenMinimisedNotice()
+{
+    if (!canOpen())
+        return;
+    MinimisedNotice* notice = ensure(m_notice, m_context->services);
+    notice->show();
+    notice->raise();
+}
+
+void DesktopWindows::OpenDigitalClock()
+{
+    if (!canOpen())
+        return;
+    const bool made = !m_clock;
+    DigitalClock* clock = ensure(m_clock, m_context->services);
+    if (made)
+        connect(clock, &DigitalClock::closed, this, &DesktopWindows::clockClosed);
+    clock->show();
+    clock->raise();
+}
+
+void DesktopWindows::CloseDigitalClock()
+{
+    if (m_clock)
+        m_clock->close();
+}
+
+bool DesktopWindows::IsDigitalClockOpen() const
+{
+    return m_clock && m_clock->isVisible();
+}
+
+CountdownView& DesktopWindows::ShutdownCountdownView()
+{
+    // Only asked for once attached: the countdown starts with the ticks.
+    return *m_countdown;
+}
+
+CountdownWindow* DesktopWindows::CountdownShown() const
+{
+    return m_countdown ? m_countdown->Window() : nullptr;
+}
+
+void DesktopWindows::DestroyAll()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    // The main window, the pop-up, today's window and the reminder editor come first once
+    // they exist; then the message windows, the contact and note editors.
+    if (m_context)
+        m_context->services.messages.CloseAll();
+    delete m_splash;
+    delete m_help;
+    delete m_notice;
+    // Destroyed, not closed: szckxs stays "1" and the clock opens again at the next start.
+    delete m_clock;
+    m_countdown.reset();
+}
+
+} // namespace tavrin

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "ProgramContext.h"
+#include "ProgramWindows.h"
+#include "SplashWindow.h"
+
+#include "reminders/engine/firing/PopupHandOver.h"
+#include "reminders/engine/firing/PopupQueue.h"
+#include "reminders/engine/firing/ReminderListPanelHook.h"
+#include "ui/clock/DigitalClock.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/help/MinimisedNotice.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+namespace tavrin {
+
+class CountdownOnDemand;
+class CountdownWindow;
+
+// The owner of every window: each is made the first time it is needed, handed the services
+// it works with, and destroyed in the exit order. Windows that are not built yet (the main
+// window and its panels, the reminder windows) answer as absent: the close command is left
+// to the shell and reminders handed to the pop-up are let go.
+class DesktopWindows final : public QObject,
+                             public ProgramWindows,
+                             private PopupHandOver,
+                             private ReminderListPanelHook
+{
+    Q_OBJECT
+
+public:
+    DesktopWindows();
+    ~DesktopWindows() override;
+
+    void Attach(const ProgramContext& context) override;
+
+    void CreateMainWindow() override {}
+    bool IsMainWindowVisible() const override { return false; }
+    void ShowMainWindow() override;
+    void ShowMainWindowCentred() override {}
+    bool RunCloseCommand() override { return false; }
+
+    void OpenSplash() override;
+    bool IsSplashMode() const override;
+    void OpenAbout() override;
+    void OpenHelp() override;
+    void OpenMinimisedNotice() override;
+    void OpenDigitalClock() override;
+    void CloseDigitalClock() override;
+    bool IsDigitalClockOpen() const override;
+
+    void OpenTodayWindow() override {}
+    void AddReminder() override {}
+
+    PopupHandOver& Popup() override { return *this; }
+    ReminderListPanelHook& ListPanel() override { return *this; }
+    CountdownView& ShutdownCountdownView() override;
+
+    void DestroyAll() override;
+
+    // The windows as they are now; null when not open.
+    SplashWindow* Splash() const { return m_splash; }
+    DigitalClock* ClockWindow() const { return m_clock; }
+    HelpWindow* Help() const { return m_help; }
+    MinimisedNotice* Notice() const { return m_notice; }
+    // The countdown window, once a countdown has started.
+    CountdownWindow* CountdownShown() const;
+
+signals:
+    // The main window is to be shown (the splash has ended); until the main window exists.
+    void mainWindowRequested();
+    // The digital clock has closed, by its menu or otherwise.
+    void clockClosed();
+
+private:
+    // Makes the window in the slot the first time, closed windows deleting themselves.
+    template <typename Window, typename... Args>
+    Window* ensure(QPointer<Window>& slot, Args&&... args);
+    bool canOpen() const;
+    SplashWindow* splash();
+
+    PopupQueue& popupQueue() override { return m_queue; }
+    bool isOpen() const override { return false; }
+    void open() override { m_queue.clear(); }
+    void ShowNewestReminder() override { m_queue.clear(); }
+    bool mainWindowExists() const override { return false; }
+    void replaceListedReminder(const ReminderRecord& /*reminder*/) override {}
+    void redrawCurrentPage() override {}
+
+    std::optional<ProgramContext> m_context;
+    bool m_destroyed = false;
+    PopupQueue m_queue;
+    std::unique_ptr<CountdownOnDemand> m_countdown;
+    QPointer<SplashWindow> m_splash;
+    QPointer<DigitalClock> m_clock;
+    QPointer<HelpWindow> m_help;
+    QPointer<MinimisedNotice> m_notice;
+};
+
+} // namespace tavrin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/WindowServices.h"
+
+#include <functional>
+
+namespace tavrin {
+
+class DbLink;
+class ReminderManager;
+class ShutdownCountdown;
+
+// What the window owner is given once the skin and the data files are there: the services
+// every window takes, the data objects the windows work on, and the way to end the program.
+struct ProgramContext
+{
+    WindowServices services;
+    ReminderManager& reminders;
+    DbLink& contacts;
+    DbLink& notes;
+    ShutdownCountdown& countdown;
+    // Ends the program (the exit sequence), after the caller's own questions.
+    std::function<void()> exitProgram;
+};
+
+} // namespace tavrin

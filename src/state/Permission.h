@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tavrin {
+
+// The six permission flags of the admin row, in table order: each says the password is
+// asked for the function.
+enum class Permission {
+    ReminderList = 0, // cktxqx
+    AddReminder,      // tjtxqx
+    ChangeReminder,   // xgtxqx
+    DeleteReminder,   // sctxqx
+    Contacts,         // txlqx
+    Notes,            // jsbqx
+};
+
+} // namespace tavrin
