@@ -38,19 +38,19 @@ public:
     ReminderFile()
     {
         const QString path = m_dir.filePath(QStringLiteral("tx6.dat"));
-        CreateDataFile(path, m_key, DataFile::Reminders);
-        link.connection.open(path, m_key);
-        link.recordset.attach(link.connection);
+        m_ready = CreateDataFile(path, m_key, DataFile::Reminders) && link.connection.open(path, m_key)
+            && link.recordset.attach(link.connection);
     }
 
     bool insertAll()
     {
-        if (!link.connection.execute(QStringLiteral("BEGIN"))) {
+        if (!m_ready || !link.connection.execute(QStringLiteral("BEGIN"))) {
             return false;
         }
         for (int i = 0; i < RowCount; ++i) {
             if (!link.connection.execute(InsertReminder, reminderValues(i))) {
-                link.connection.execute(QStringLiteral("ROLLBACK"));
+                // The insert has failed already; the rollback's own result changes nothing.
+                static_cast<void>(link.connection.execute(QStringLiteral("ROLLBACK")));
                 return false;
             }
         }
@@ -62,6 +62,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_key = QStringLiteral(u"※→←↑qbnrwy3↓§№");
+    bool m_ready = false;
 };
 
 void BM_InsertRemindersInOneTransaction(benchmark::State& state)

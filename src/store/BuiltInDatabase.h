@@ -13,6 +13,6 @@ inline constexpr const char* InitialPasswordDigest = "be073816600e42224436bc2a4e
 // row admin (the factory digest, every permission flag 0), encrypted with key (plain when
 // the key is empty). The file appears whole or not at all, and an existing file is never
 // replaced. The folder is not created. Returns 1 or 0.
-int CreateDataFile(const QString& path, const QString& key, DataFile file);
+[[nodiscard]] int CreateDataFile(const QString& path, const QString& key, DataFile file);
 
 } // namespace tavrin

@@ -3,6 +3,12 @@
 #include "TableLayout.h"
 #include "settings/ProgramHome.h"
 
+// The column lists are header-only constants over plain record structs, so the store lays out
+// the three files without linking the code that works on their rows.
+#include "contacts/ContactTableColumns.h"
+#include "notes/NoteTableColumns.h"
+#include "reminders/engine/ReminderTableColumns.h"
+
 namespace tavrin {
 
 QString DataFileName(DataFile file)
@@ -27,13 +33,13 @@ const TableLayout& DataFileMainTable(DataFile file)
 {
     switch (file) {
     case DataFile::Contacts:
-        return ContactTableLayout();
+        return ContactTable::Layout;
     case DataFile::Notes:
-        return NoteTableLayout();
+        return NoteTable::Layout;
     case DataFile::Reminders:
         break;
     }
-    return ReminderTableLayout();
+    return ReminderTable::Layout;
 }
 
 } // namespace tavrin

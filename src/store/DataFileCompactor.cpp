@@ -19,8 +19,7 @@ bool engineCanExport()
         return false;
     }
     DbRecordset rows;
-    rows.attach(probe);
-    return rows.openQuery(QStringLiteral("PRAGMA cipher_version")) && !rows.atEnd()
+    return rows.attach(probe) && rows.openQuery(QStringLiteral("PRAGMA cipher_version")) && !rows.atEnd()
         && !rows.field(0).toText().isEmpty();
 }
 

@@ -37,6 +37,6 @@ private:
 };
 
 // Compacts with the ordinary rename; answers the code as a number 0 … 3.
-int CompactDataFile(const QString& path, const QString& key, bool useKey);
+[[nodiscard]] int CompactDataFile(const QString& path, const QString& key, bool useKey);
 
 } // namespace tavrin

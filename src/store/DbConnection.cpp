@@ -70,6 +70,11 @@ int DbConnection::execute(const QString& sql, const DbParams& params)
     return rc == SQLITE_DONE ? 1 : 0;
 }
 
+int DbConnection::executeChange(const QString& sql, const DbParams& params)
+{
+    return execute(sql, params) && changedRows() > 0 ? 1 : 0;
+}
+
 int64_t DbConnection::lastInsertId() const
 {
     return m_session->isOpen() ? sqlite3_last_insert_rowid(m_session->handle()) : 0;

@@ -29,15 +29,18 @@ public:
 
     // Opens an existing file. With a non-empty key the file must be encrypted with that key,
     // with an empty key it must be a plain database; either way it must hold tables.
-    int open(const QString& path, const QString& key);
+    [[nodiscard]] int open(const QString& path, const QString& key);
     // Opens a file for building a new database: created when missing, and it may be empty.
-    int openNew(const QString& path, const QString& key);
+    [[nodiscard]] int openNew(const QString& path, const QString& key);
     void close();
     bool isOpen() const;
     const QString& path() const { return m_path; }
 
     // Runs one statement that returns no rows.
-    int execute(const QString& sql, const DbParams& params = {});
+    [[nodiscard]] int execute(const QString& sql, const DbParams& params = {});
+    // Runs an insert, update or delete that is meant to change a row: 1 only when it ran and
+    // changed at least one, so that a write to a missing row counts as a failure.
+    [[nodiscard]] int executeChange(const QString& sql, const DbParams& params = {});
     // The row id given by the last successful insert on this connection.
     int64_t lastInsertId() const;
     // Rows changed by the last insert, update or delete.

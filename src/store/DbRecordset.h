@@ -22,9 +22,9 @@ public:
     DbRecordset() = default;
 
     // Binds later queries to the connection; 1 when the connection is open.
-    int attach(DbConnection& connection);
+    [[nodiscard]] int attach(DbConnection& connection);
     // Runs a query; on success the first row is current. On failure no rows are held.
-    int openQuery(const QString& sql, const DbParams& params = {});
+    [[nodiscard]] int openQuery(const QString& sql, const DbParams& params = {});
     void close();
 
     int rowCount() const { return m_rowCount; }

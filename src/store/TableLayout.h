@@ -32,13 +32,9 @@ struct TableLayout
     QString createStatement() const;
 };
 
-// txsj: one row per reminder (reminder file).
-const TableLayout& ReminderTableLayout();
 // yhsj: the user admin with the password digest and the permission flags (every file).
+// The files' own tables are laid out by their column lists: ReminderTableColumns.h,
+// ContactTableColumns.h and NoteTableColumns.h.
 const TableLayout& UserTableLayout();
-// txlsj: one row per contact (contacts file).
-const TableLayout& ContactTableLayout();
-// jsbsj: one row per note (notes file).
-const TableLayout& NoteTableLayout();
 
 } // namespace tavrin

@@ -22,7 +22,7 @@ QString ReadStoredDigest(DbRecordset& recordset)
 
 int WriteDigest(DbConnection& connection, const QString& digest)
 {
-    return connection.execute(QStringLiteral("UPDATE yhsj SET mm=? WHERE yh='admin'"), {digest});
+    return connection.executeChange(QStringLiteral("UPDATE yhsj SET mm=? WHERE yh='admin'"), {digest});
 }
 
 std::optional<PermissionFlags> ReadPermissions(DbRecordset& recordset)

@@ -19,10 +19,11 @@ namespace UserTable {
 
 // mm of the first row; empty when the table cannot be read.
 QString ReadStoredDigest(DbRecordset& recordset);
-int WriteDigest(DbConnection& connection, const QString& digest);
+// mm := digest in the row of admin; 0 also when the file has no such row.
+[[nodiscard]] int WriteDigest(DbConnection& connection, const QString& digest);
 // The flags of admin; nothing when the row cannot be read.
 std::optional<PermissionFlags> ReadPermissions(DbRecordset& recordset);
-int WritePermissions(DbConnection& connection, const PermissionFlags& flags);
+[[nodiscard]] int WritePermissions(DbConnection& connection, const PermissionFlags& flags);
 
 } // namespace UserTable
 

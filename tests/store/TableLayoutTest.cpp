@@ -1,8 +1,13 @@
 #include "StoreTestFolder.h"
+#include "store/DataFile.h"
 #include "store/DbLink.h"
 #include "store/TableLayout.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <map>
 
 namespace tavrin {
 namespace {
@@ -79,15 +84,54 @@ protected:
 
     static std::vector<TableFile> tables()
     {
-        return {{ReminderTableLayout(), DataFile::Reminders},
+        return {{DataFileMainTable(DataFile::Reminders), DataFile::Reminders},
                 {UserTableLayout(), DataFile::Reminders},
-                {ContactTableLayout(), DataFile::Contacts},
-                {NoteTableLayout(), DataFile::Notes}};
+                {DataFileMainTable(DataFile::Contacts), DataFile::Contacts},
+                {DataFileMainTable(DataFile::Notes), DataFile::Notes}};
     }
 
     StoreTestFolder folder;
     std::array<DbLink, 3> links;
 };
+
+// The CREATE TABLE statements of every table, as the files the program made so far hold them
+// (CreatedSchema.sql), by table name.
+std::map<QString, QString> createdSchema()
+{
+    QFile file(QStringLiteral(TAVRIN_CREATED_SCHEMA));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    std::map<QString, QString> statements;
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const QString& statement : text.split(QStringLiteral(";\n"), Qt::SkipEmptyParts)) {
+        statements[statement.section(QLatin1Char(' '), 2, 2)] = statement;
+    }
+    return statements;
+}
+
+TEST_F(TableLayoutTest, NewFilesGetTheSchemaExistingFilesHold)
+{
+    const std::map<QString, QString> expected = createdSchema();
+    ASSERT_EQ(expected.size(), 4u);
+    for (const DataFile file : {DataFile::Reminders, DataFile::Contacts, DataFile::Notes}) {
+        const TableLayout& mainTable = DataFileMainTable(file);
+        EXPECT_EQ(mainTable.createStatement(), expected.at(QString::fromLatin1(mainTable.name)));
+
+        DbRecordset& rows = open(file).recordset;
+        ASSERT_EQ(rows.openQuery(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' "
+                                                "AND name <> 'sqlite_sequence' ORDER BY name")),
+                  1);
+        QStringList tables;
+        for (; !rows.atEnd(); rows.moveNext()) {
+            const QString name = rows.readText(u"name");
+            tables << name;
+            ASSERT_TRUE(expected.contains(name)) << name.toStdString();
+            EXPECT_EQ(rows.readText(u"sql"), expected.at(name)) << name.toStdString();
+        }
+        QStringList wanted{QString::fromLatin1(mainTable.name), QStringLiteral("yhsj")};
+        wanted.sort();
+        EXPECT_EQ(tables, wanted);
+    }
+}
 
 TEST_F(TableLayoutTest, EveryTextColumnKeepsAwkwardTextsUnchanged)
 {
@@ -138,7 +182,7 @@ TEST_F(TableLayoutTest, TextWidthsCountCharactersAndRejectLongerTexts)
 
 TEST_F(TableLayoutTest, ATwentyOneCharacterNameMakesTheInsertFail)
 {
-    const TableFile contacts{ContactTableLayout(), DataFile::Contacts};
+    const TableFile contacts{DataFileMainTable(DataFile::Contacts), DataFile::Contacts};
     EXPECT_TRUE(roundTrip(contacts, "xm", QString(20, QChar(u'张'))).has_value());
     EXPECT_FALSE(roundTrip(contacts, "xm", QString(21, QChar(u'张'))).has_value());
     EXPECT_FALSE(roundTrip(contacts, "xb", QStringLiteral(u"男男男")).has_value());

@@ -29,6 +29,10 @@ TEST(UserTable, DigestAndPermissionsRoundTrip)
     EXPECT_EQ(UserTable::WriteDigest(link.connection, digest + QStringLiteral("'")), 0);
     EXPECT_EQ(UserTable::ReadStoredDigest(link.recordset), digest);
 
+    // Without the admin row the update changes nothing, which counts as a failure.
+    ASSERT_EQ(link.connection.execute(QStringLiteral("DELETE FROM yhsj")), 1);
+    EXPECT_EQ(UserTable::WriteDigest(link.connection, digest), 0);
+
     ASSERT_EQ(link.connection.execute(QStringLiteral("DROP TABLE yhsj")), 1);
     EXPECT_EQ(UserTable::ReadStoredDigest(link.recordset), QString());
     EXPECT_FALSE(UserTable::ReadPermissions(link.recordset).has_value());

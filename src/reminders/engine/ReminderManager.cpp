@@ -307,13 +307,13 @@ int ReminderManager::SetStatus(int32_t id, int32_t mode)
     }
     switch (mode) {
     case 0:
-        if (!m_link.connection.execute(ReminderTable::ResumeStatement(), {id})) {
+        if (!m_link.connection.executeChange(ReminderTable::ResumeStatement(), {id})) {
             return 0;
         }
         record->txzt = 0;
         return 1;
     case 1:
-        if (!m_link.connection.execute(ReminderTable::PauseStatement(), {id})) {
+        if (!m_link.connection.executeChange(ReminderTable::PauseStatement(), {id})) {
             return 0;
         }
         record->txzt = 1;
@@ -398,7 +398,7 @@ int ReminderManager::CompactFile(const QString& path, const QString& key, bool u
 
 int ReminderManager::WriteSnooze(int32_t id, int32_t flag, DateTime moment)
 {
-    return m_link.connection.execute(ReminderTable::SnoozeStatement(), {flag, moment, id});
+    return m_link.connection.executeChange(ReminderTable::SnoozeStatement(), {flag, moment, id});
 }
 
 int ReminderManager::WriteRepeatCounter(int32_t id, int32_t counter)

@@ -20,7 +20,8 @@ class Clock;
 // The one owner of the reminder file: its connection and recordset, and the cache of all
 // reminders that mirrors table txsj. Windows reach reminders through these operations;
 // "now" comes from the clock given at construction. Database operations answer 1 when
-// their statement succeeded and 0 when it failed.
+// their statement succeeded and 0 when it failed; a write meant for one row also fails when
+// it changed none (the row or the admin row is missing).
 class ReminderManager final : private ReminderRowWriter
 {
 public:
@@ -35,10 +36,10 @@ public:
     void setMessageSink(MessageSink sink) { m_showMessage = std::move(sink); }
 
     // Opens the file with the key and attaches the recordset; keeps path and key on success.
-    int OpenStore(const QString& path, const QString& key);
+    [[nodiscard]] int OpenStore(const QString& path, const QString& key);
     // Opens an existing file for reading only: the engine refuses every change, and a load
     // drops an overdue snooze in memory without touching the row.
-    int OpenStoreReadOnly(const QString& path, const QString& key);
+    [[nodiscard]] int OpenStoreReadOnly(const QString& path, const QString& key);
     void CloseStore();
     bool isOpen() const;
     const QString& path() const { return m_path; }
@@ -54,7 +55,7 @@ public:
     // joins the end of the cache. Otherwise updates the row; only when a row was changed does
     // the cached record become a copy of the record. Either way the cached record gets its
     // first advance notice planned. A failed statement leaves the cache as it was.
-    int SaveReminder(ReminderRecord& record);
+    [[nodiscard]] int SaveReminder(ReminderRecord& record);
 
     const ReminderList& cache() const { return m_cache; }
     // Position (from 1) of the first record with the id, 0 when none.
@@ -77,11 +78,13 @@ public:
     // types, or "普通提醒" when there is none.
     QStringList FillTypeList(bool withAll);
 
-    // Snooze (flag 1, at moment) or clear it (flag 0, back to ksdate); the id must be cached.
-    int SetNextTime(int32_t id, int32_t flag, DateTime moment);
-    int StoreRepeatCounter(int32_t id, int32_t counter);
-    // Mode 1 pause, 0 resume (row and cache), 2 pause until the next load (cache only).
-    int SetStatus(int32_t id, int32_t mode);
+    // Snooze (flag 1, at moment) or clear it (flag 0, back to ksdate); the id must be cached
+    // and its row must exist.
+    [[nodiscard]] int SetNextTime(int32_t id, int32_t flag, DateTime moment);
+    [[nodiscard]] int StoreRepeatCounter(int32_t id, int32_t counter);
+    // Mode 1 pause, 0 resume (row and cache), 2 pause until the next load (cache only). The id
+    // must be cached, and for modes 0 and 1 its row must exist.
+    [[nodiscard]] int SetStatus(int32_t id, int32_t mode);
 
     int32_t ReminderState(const ReminderRecord& record) const;
     void DueReminders(ReminderList& out);
@@ -90,10 +93,10 @@ public:
 
     bool CheckPassword(QStringView typed);
     QString StoredDigest();
-    int WriteDigest(const QString& digest);
+    [[nodiscard]] int WriteDigest(const QString& digest);
     std::optional<PermissionFlags> ReadPermissions();
-    int WritePermissions(const PermissionFlags& flags);
-    int ExecuteSql(const QString& sql, const DbParams& params = {});
+    [[nodiscard]] int WritePermissions(const PermissionFlags& flags);
+    [[nodiscard]] int ExecuteSql(const QString& sql, const DbParams& params = {});
 
     // id, ksdate and title of the newest row; empty when there is none.
     struct NewestRow
@@ -106,8 +109,8 @@ public:
 
     // Closes the store and compacts the file; the compaction code (0 done … 3). The caller
     // opens the store again afterwards.
-    int CloseAndCompact(const QString& path, const QString& key);
-    static int CompactFile(const QString& path, const QString& key, bool useKey);
+    [[nodiscard]] int CloseAndCompact(const QString& path, const QString& key);
+    [[nodiscard]] static int CompactFile(const QString& path, const QString& key, bool useKey);
 
 private:
     int WriteSnooze(int32_t id, int32_t flag, DateTime moment) override;

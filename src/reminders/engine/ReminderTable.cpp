@@ -1,39 +1,33 @@
 #include "ReminderTable.h"
 
-#include "store/TableLayout.h"
+#include "ReminderTableColumns.h"
 
 namespace tavrin::ReminderTable {
 
+namespace {
+
+constexpr TableStatements Statements{Layout.name, Columns};
+
+} // namespace
+
 QString InsertStatement()
 {
-    return QStringLiteral(
-        "insert into txsj(ksdate,jsdate,kstime,jstime,txdate,txfs,txrw,cfsj,cfdw,tqsj,tqdw,txweek,notxweek,txmonth,"
-        "nlyear,nlry,txdays,txbt,txnr,txyy,txcx,txwy,txlx,cfcs,cfjs,cfcsdw,bytx,txzt,xctx,djsj,gbcksj,gjys,qzzx,txdz,"
-        "tjdate,gxdate) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    return Statements.insertStatement();
 }
 
-DbParams InsertParams(const ReminderRecord& r, DateTime now)
+DbParams InsertParams(const ReminderRecord& record, DateTime now)
 {
-    return {r.ksdate, r.jsdate, r.kstime, r.jstime, r.txdate, r.txfs, r.txrw, r.cfsj, r.cfdw, r.tqsj, r.tqdw,
-            r.txweek, r.notxweek, r.txmonth, r.nlyear, r.nlry, r.txdays, r.txbt, r.txnr, r.txyy, r.txcx, r.txwy,
-            r.txlx, r.cfcs, r.cfjs, r.cfcsdw, r.bytx, r.txzt, r.xctx, r.djsj, r.gbcksj, r.gjys, r.qzzx, r.txdz,
-            now, now};
+    return Statements.insertParams(record, now);
 }
 
 QString UpdateStatement()
 {
-    return QStringLiteral(
-        "update txsj set ksdate=?,jsdate=?,kstime=?,jstime=?,txdate=?,txfs=?,txrw=?,cfsj=?,cfdw=?,tqsj=?,tqdw=?,"
-        "txweek=?,notxweek=?,txmonth=?,txdays=?,nlyear=?,nlry=?,txbt=?,txnr=?,txyy=?,txcx=?,txwy=?,txlx=?,cfcs=?,"
-        "cfjs=?,cfcsdw=?,bytx=?,txzt=?,xctx=?,djsj=?,gbcksj=?,gjys=?,qzzx=?,txdz=?,gxdate=? where id=?");
+    return Statements.updateStatement();
 }
 
-DbParams UpdateParams(const ReminderRecord& r, DateTime now)
+DbParams UpdateParams(const ReminderRecord& record, DateTime now)
 {
-    return {r.ksdate, r.jsdate, r.kstime, r.jstime, r.txdate, r.txfs, r.txrw, r.cfsj, r.cfdw, r.tqsj, r.tqdw,
-            r.txweek, r.notxweek, r.txmonth, r.txdays, r.nlyear, r.nlry, r.txbt, r.txnr, r.txyy, r.txcx, r.txwy,
-            r.txlx, r.cfcs, r.cfjs, r.cfcsdw, r.bytx, r.txzt, r.xctx, r.djsj, r.gbcksj, r.gjys, r.qzzx, r.txdz,
-            now, r.id};
+    return Statements.updateParams(record, now);
 }
 
 QString SnoozeStatement()
@@ -58,10 +52,8 @@ QString ResumeStatement()
 
 QString LoadPageStatement()
 {
-    return QStringLiteral(
-        "select id,ksdate,jsdate,kstime,jstime,txdate,txfs,txrw,cfsj,cfdw,tqsj,tqdw,txweek,notxweek,txmonth,nlyear,"
-        "txdays,txlx,txbt,substr(txnr,1,100) as txnr,txyy,txcx,txwy,nlry,cfcs,cfjs,cfcsdw,bytx,txzt,xctx,djsj,"
-        "gbcksj,gjys,qzzx,txdz from txsj where id>? order by id limit %1")
+    return QStringLiteral("select %1 from txsj where id>? order by id limit %2")
+        .arg(Statements.selectList(ColumnRead::Load))
         .arg(LoadPageRows);
 }
 
@@ -92,7 +84,7 @@ QString SelectTypesStatement()
 
 bool IsOrderColumn(QStringView name)
 {
-    for (const ColumnLayout& column : ReminderTableLayout().columns) {
+    for (const TableColumn<ReminderRecord>& column : Columns) {
         if (name == QLatin1String(column.name)) {
             return true;
         }

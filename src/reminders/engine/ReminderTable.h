@@ -9,13 +9,15 @@
 namespace tavrin {
 
 // The statements on table txsj. Every value goes in as a bound parameter, so texts with
-// quotes or other SQL characters are stored as they are.
+// quotes or other SQL characters are stored as they are. Inserts, updates and the load come
+// from the column list of ReminderTableColumns.h.
 namespace ReminderTable {
 
+// Every stored field, with tjdate and gxdate both now.
 QString InsertStatement();
 DbParams InsertParams(const ReminderRecord& record, DateTime now);
 
-// One assignment per column, then the row's id.
+// One assignment per stored field and gxdate := now, then the row's id.
 QString UpdateStatement();
 DbParams UpdateParams(const ReminderRecord& record, DateTime now);
 
@@ -28,8 +30,8 @@ QString PauseStatement();
 QString ResumeStatement();
 
 // One page of the whole table for a bulk load: the rows after an id, in id order, with the
-// columns a cached record needs and the content cut to its first 100 characters (a cache
-// keeps at most 100 bytes of it).
+// columns a cached record needs and the content cut to its first LoadHeadBytes characters
+// (a cache keeps at most that many bytes of it).
 QString LoadPageStatement();
 inline constexpr int LoadPageRows = 4096;
 

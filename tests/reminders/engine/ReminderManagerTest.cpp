@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace tavrin {
 namespace {
 
@@ -249,6 +251,35 @@ TEST_F(ReminderManagerTest, PausesAndSnoozesGoToTheRowExceptThePauseUntilTheNext
     manager.CloseStore();
     EXPECT_EQ(manager.SetStatus(id, 1), 0);
     EXPECT_EQ(manager.cache().first().txzt, 0);
+}
+
+TEST_F(ReminderManagerTest, AWriteThatChangesNoRowFailsAndLeavesTheCache)
+{
+    const int32_t id = add(K(Kind::Daily, At(2024, 3, 1, 9)));
+    ReminderRecord changed = manager.CopyReminder(id);
+    changed.txbt = QStringLiteral("changed");
+    // The row and the admin row go behind the manager's back; the cache still holds the id.
+    ASSERT_EQ(manager.ExecuteSql(QStringLiteral("delete from txsj where id=?"), {id}), 1);
+    ASSERT_EQ(manager.ExecuteSql(QStringLiteral("delete from yhsj")), 1);
+    const ReminderList cached = manager.cache();
+
+    struct Case
+    {
+        const char* write;
+        std::function<int()> run;
+    };
+    const Case cases[] = {
+        {"snooze", [&] { return manager.SetNextTime(id, 1, At(2024, 3, 1, 8, 30)); }},
+        {"clear the snooze", [&] { return manager.SetNextTime(id, 0, At(2024, 3, 1, 8, 30)); }},
+        {"pause", [&] { return manager.SetStatus(id, 1); }},
+        {"resume", [&] { return manager.SetStatus(id, 0); }},
+        {"save", [&] { return manager.SaveReminder(changed); }},
+        {"password digest", [&] { return manager.WriteDigest(QString::fromLatin1(InitialPasswordDigest)); }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.run(), 0) << c.write;
+        EXPECT_EQ(manager.cache(), cached) << c.write;
+    }
 }
 
 TEST_F(ReminderManagerTest, ATickNeedsNoDatabase)
