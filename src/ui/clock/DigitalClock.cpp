@@ -6,6 +6,7 @@
 #include "app/SettingsFile.h"
 #include "base/Clock.h"
 #include "base/TextNumber.h"
+#include "ui/DesktopAccessory.h"
 #include "ui/SkinSession.h"
 #include "ui/WindowAlpha.h"
 
@@ -73,6 +74,7 @@ DigitalClock::DigitalClock(SkinSession& session, SettingsFile& settings, const C
 {
     setObjectName(QStringLiteral("数字时钟"));
     setWindowTitle(QStringLiteral("数字时钟"));
+    DesktopAccessory::Apply(this);
     resize(Width, Height);
     m_face->setObjectName(QStringLiteral("动画框1"));
     m_face->setGeometry(0, 0, Width, Height);
