@@ -22,6 +22,7 @@
 #include "ui/help/MessageWindow.h"
 #include "ui/help/ProgramMessages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>

@@ -30,4 +30,22 @@ states=$(window_states "$clock")
 [[ $states == *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail "the clock has a taskbar entry: $states"
 [[ $states == *_NET_WM_STATE_SKIP_PAGER* ]] || fail "the clock is in the pager: $states"
 active_window_is "$in_use" || fail "the clock took the focus from xlogo (active: $(active_window))"
+
+# Closed from its own menu (a right click on a digit) and opened again from the tray menu:
+# the same rule holds.
+click_in_window "$clock" 18 27 3
+choose_menu_item 3
+wait_for 5 setting_is szck szckxs 0 || fail "the clock's 关闭 did not close it"
+wait_for 5 bash -c '! xdotool search --onlyvisible --name "数字时钟" >/dev/null' || fail "the clock is still shown"
+active_window_is "$in_use" || fail "closing the clock moved the focus (active: $(active_window))"
+# Items: 1 显示今日提醒窗口, 2 显示数字时钟, 3 关机操作, 4 提醒操作, 5 帮助, 6 关于, 7 退出.
+open_tray_menu
+choose_menu_item 2
+wait_for 5 visible_window "数字时钟" || fail "the tray menu did not open the clock"
+clock=$(visible_window "数字时钟")
+wait_for 10 window_managed "$clock" || fail "the window manager did not take the reopened clock on"
+wait_for 5 setting_is szck szckxs 1 || fail "szckxs is '$(setting szck szckxs)' after reopening"
+states=$(window_states "$clock")
+[[ $states == *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail "the reopened clock has a taskbar entry: $states"
+wait_for 5 active_window_is "$in_use" || fail "the reopened clock took the focus (active: $(active_window))"
 echo "clock at start: ok"
