@@ -378,9 +378,20 @@ private slots:
         save(*password.window, QStringLiteral("password-panel"));
     }
 
+    void messageAndConfirmationWindows_data()
+    {
+        QTest::addColumn<QString>("festival");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("plain 1") << QString() << QString();
+        QTest::newRow("christmas") << QStringLiteral("圣诞") << QStringLiteral("-christmas");
+        QTest::newRow("spring festival") << QStringLiteral("春节") << QStringLiteral("-spring");
+    }
+
     void messageAndConfirmationWindows()
     {
-        auto session = DefaultSession();
+        QFETCH(QString, festival);
+        QFETCH(QString, suffix);
+        auto session = DefaultSession(festival);
         for (const bool confirm : {false, true}) {
             SkinnedWindow window(*session);
             window.resize(460, 260);
@@ -406,7 +417,7 @@ private slots:
                                            QColor(220, 38, 38));
                 set.MoveElement(note, (460 - set.ElementWidth(note)) / 2, set.ElementTop(text) + height + 10);
             }
-            save(window, confirm ? QStringLiteral("confirmation-window") : QStringLiteral("message-window"));
+            save(window, (confirm ? QStringLiteral("confirmation-window") : QStringLiteral("message-window")) + suffix);
         }
     }
 
