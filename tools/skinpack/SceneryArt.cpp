@@ -304,8 +304,8 @@ QByteArray SceneryArt::ChristmasBackground() const
                                              QColor(134, 239, 172)};
         int bulb = 0;
         for (int swag = 0; swag < 2; ++swag) {
-            const QPointF from(540 + swag * 180, 6);
-            const QPointF to(from.x() + 180, 6);
+            const QPointF from(540 + swag * 170, 6);
+            const QPointF to(from.x() + 170, 6);
             const QPointF sag((from.x() + to.x()) / 2, 46);
             QPainterPath wire(from);
             wire.quadTo(sag, to);
