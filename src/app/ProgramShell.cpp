@@ -197,7 +197,7 @@ void ProgramShell::setUpTray()
     m_hiddenWindow->setObjectName(QStringLiteral("vorbel"));
     m_hiddenWindow->setWindowTitle(QStringLiteral("vorbel"));
     m_hiddenWindow->resize(322, 257);
-    m_menu = new TrayMenu(m_systemActions, m_countdown, m_hiddenWindow.get());
+    m_menu = new TrayMenu(m_systemActions, m_hiddenWindow.get());
     // Only the menu's colours matter: no background picture to decode for a window never shown.
     m_hiddenWindow->Skin().PaintWindow(m_hiddenWindow->Boxes(), m_hiddenWindow->DefaultPanelArea(), QByteArray(), 0);
 

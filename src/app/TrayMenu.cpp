@@ -21,7 +21,7 @@ QAction* FindItem(const QMenu* menu, const QString& text)
 
 } // namespace
 
-TrayMenu::TrayMenu(SystemActions& actions, const ShutdownCountdown& countdown, QWidget* parent)
+TrayMenu::TrayMenu(SystemActions& actions, QWidget* parent)
     : QMenu(parent)
 {
     setObjectName(QStringLiteral("托盘菜单"));
@@ -29,7 +29,7 @@ TrayMenu::TrayMenu(SystemActions& actions, const ShutdownCountdown& countdown, Q
     addSeparator();
     addAction(QStringLiteral("显示数字时钟"), this, &TrayMenu::clockRequested);
     addSeparator();
-    addMenu(new ShutdownMenu(actions, countdown, this));
+    addMenu(new ShutdownMenu(actions, this));
     addSeparator();
     QMenu* reminders = addMenu(QStringLiteral("提醒操作"));
     reminders->addAction(QStringLiteral("添加定时提醒"), this, &TrayMenu::addReminderRequested);

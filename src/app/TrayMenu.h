@@ -4,7 +4,6 @@
 
 namespace tavrin {
 
-class ShutdownCountdown;
 class SystemActions;
 
 // The tray icon's menu, in its order: today's window, the clock, the shutdown submenu, the
@@ -15,7 +14,7 @@ class TrayMenu final : public QMenu
     Q_OBJECT
 
 public:
-    TrayMenu(SystemActions& actions, const ShutdownCountdown& countdown, QWidget* parent = nullptr);
+    explicit TrayMenu(SystemActions& actions, QWidget* parent = nullptr);
 
     // The item with that text anywhere in the menu and its submenus; nullptr when none.
     QAction* Item(const QString& text) const;

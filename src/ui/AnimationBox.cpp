@@ -93,6 +93,7 @@ void AnimationBox::DestroyAllObjects()
     m_objects.clear();
     m_orderValid = false;
     m_hover = 0;
+    m_pressedObjects.clear();
     update();
 }
 
@@ -431,7 +432,9 @@ void AnimationBox::setHover(int id)
 void AnimationBox::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    if (const int id = ObjectAt(at))
+    const int id = ObjectAt(at);
+    m_pressedObjects[event->button()] = id;
+    if (id)
         emit objectPressed(id, event->button());
     emit canvasPressed(event->button(), at);
 }
@@ -446,15 +449,23 @@ void AnimationBox::mouseMoveEvent(QMouseEvent* event)
 void AnimationBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    if (const int id = ObjectAt(at))
+    const auto pressed = m_pressedObjects.find(event->button());
+    const int pressedId = pressed == m_pressedObjects.end() ? 0 : pressed->second;
+    if (pressed != m_pressedObjects.end())
+        m_pressedObjects.erase(pressed);
+    // Clicks as every toolkit does: press and release on the same object.
+    if (const int id = ObjectAt(at); id != 0 && id == pressedId)
         emit objectReleased(id, event->button());
     emit canvasReleased(event->button(), at);
 }
 
 void AnimationBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // The second press of a double click: its release is judged like any other.
     const QPoint at = event->position().toPoint();
-    if (const int id = ObjectAt(at))
+    const int id = ObjectAt(at);
+    m_pressedObjects[event->button()] = id;
+    if (id)
         emit objectDoubleClicked(id, event->button());
 }
 

@@ -16,7 +16,9 @@ namespace tavrin {
 // The canvas every skinned window draws on: numbered picture and text objects with a
 // position, a per-mille scale, a layer, a transparency, a name and a visibility, over a
 // background picture. It reports pointer events per object (the topmost visible object
-// whose rectangle holds the pointer) and for the canvas as a whole.
+// whose rectangle holds the pointer) and for the canvas as a whole. A button's release is
+// reported for an object only when that button went down on the same object, so a press
+// that began elsewhere never ends as a click.
 class AnimationBox : public QWidget
 {
     Q_OBJECT
@@ -80,6 +82,7 @@ signals:
     void objectEntered(int id);
     void objectLeft(int id);
     void objectPressed(int id, Qt::MouseButton button);
+    // Only for the object the button went down on (the pointer may have left and come back).
     void objectReleased(int id, Qt::MouseButton button);
     void objectDoubleClicked(int id, Qt::MouseButton button);
     void objectWheel(int id, int delta);
@@ -115,6 +118,8 @@ private:
     int m_nextId = 1;
     int m_nextOrder = 0;
     int m_hover = 0;
+    // The object under each button when it went down (0: none); the release looks here.
+    std::map<Qt::MouseButton, int> m_pressedObjects;
     QImage m_background;
     int m_placement = AtOrigin;
 };

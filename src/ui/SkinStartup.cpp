@@ -16,9 +16,18 @@ std::optional<SkinStore> SkinStartup::ReadOrReport(const QString& path, const Se
     return store;
 }
 
+std::unique_ptr<QMessageBox> SkinStartup::FailureBox()
+{
+    // The toolkit's standard buttons would speak English: no translations are loaded.
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("提示："),
+                                             QString::fromUtf16(FailureMessage), QMessageBox::NoButton);
+    box->setDefaultButton(box->addButton(QStringLiteral("确定"), QMessageBox::AcceptRole));
+    return box;
+}
+
 void SkinStartup::ReportFailure()
 {
-    QMessageBox::critical(nullptr, QStringLiteral("Tavrin"), QString::fromUtf16(FailureMessage));
+    FailureBox()->exec();
 }
 
 } // namespace tavrin

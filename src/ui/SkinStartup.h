@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class QMessageBox;
 
 namespace tavrin {
 
@@ -21,6 +24,8 @@ public:
     // program's own) and gives nullopt, after which the program ends.
     static std::optional<SkinStore> ReadOrReport(const QString& path, const SettingsFile& settings);
     static void ReportFailure();
+    // The box ReportFailure shows: Chinese throughout, its one button "确定".
+    static std::unique_ptr<QMessageBox> FailureBox();
 };
 
 } // namespace tavrin

@@ -20,9 +20,11 @@
 #include "ui/help/MessageWindow.h"
 #include "ui/help/ProgramMessages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -410,12 +412,22 @@ private slots:
     {
         ProgramShell::Setup s = setup();
         s.skinPath = m_dir->filePath(QStringLiteral("no-skin.qskn"));
-        // The failure is reported in a plain message box; answer it.
-        QTimer::singleShot(200, [] {
-            if (QWidget* box = QApplication::activeModalWidget())
-                box->close();
+        // The failure is reported in a plain message box, in Chinese throughout; answer it.
+        QStringList seen;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            seen << box->windowTitle() << box->text();
+            for (const QAbstractButton* button : box->buttons())
+                seen << button->text();
+            box->close();
         });
+        poll.start(20);
         QVERIFY(start(s, ProgramShell::StartResult::Failed));
+        QCOMPARE(seen, (QStringList{QStringLiteral("提示："), QStringLiteral("读取皮肤文件失败!"), QStringLiteral("确定")}));
     }
 };
 

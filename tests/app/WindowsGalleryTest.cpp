@@ -131,7 +131,7 @@ private slots:
         countdown.windowClosed();
 
         SkinnedWindow hidden(*m_session);
-        auto* menu = new TrayMenu(actions, countdown, &hidden);
+        auto* menu = new TrayMenu(actions, &hidden);
         hidden.PaintSkin();
         menu->popup(QPoint(0, 0));
         QVERIFY(QTest::qWaitForWindowExposed(menu));

@@ -147,3 +147,22 @@ preset_setting() {
     if ! grep -qx "\[$1\]" "$file"; then printf '[%s]\n' "$1" >>"$file"; fi
     sed -i "/^\[$1\]\$/a $2=$3" "$file"
 }
+
+# The window that has the keyboard focus, as the window manager reports it.
+active_window() {
+    xdotool getactivewindow 2>/dev/null
+}
+
+active_window_is() {
+    [ "$(active_window)" = "$1" ]
+}
+
+# True once the window manager has taken the window on (it sets WM_STATE then).
+window_managed() {
+    xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Normal'
+}
+
+# The window's _NET_WM_STATE atoms, one line.
+window_states() {
+    xprop -id "$1" _NET_WM_STATE 2>/dev/null
+}

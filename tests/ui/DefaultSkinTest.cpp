@@ -5,7 +5,11 @@
 #include "ui/skinfile/SkinItemNames.h"
 #include "ui/skinfile/SkinKey.h"
 
+#include <QColor>
 #include <QImage>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -110,4 +114,34 @@ TEST(DefaultSkinTest, PlainBackgroundsMatchTheirCountAndHaveThumbnails)
         ExpectPicture(SkinItemNames::PlainThumbnail(n), 200, 140);
     }
     EXPECT_FALSE(DefaultSkin().Contains(SkinItemNames::PlainBackground(count + 1)));
+}
+
+// The largest step between neighbouring pixels inside a rectangle: a gradient or a glow
+// moves a few levels at a time, a snowflake or a sparkle jumps.
+int LargestStep(const QImage& image, const QRect& area)
+{
+    int largest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x < area.right(); ++x) {
+            const QColor a = image.pixelColor(x, y);
+            const QColor b = image.pixelColor(x + 1, y);
+            largest = std::max({largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                std::abs(a.blue() - b.blue())});
+        }
+    }
+    return largest;
+}
+
+TEST(DefaultSkinTest, FestivalBackgroundsLeaveTheCaptionsOnCalmGround)
+{
+    // Program name and navigation row, title buttons, status line (main window coordinates).
+    const QRect captions[] = {{0, 0, 522, 118}, {900, 0, 200, 28}, {0, 698, 1100, 30}};
+    for (const QString festival : {QStringLiteral("圣诞"), QStringLiteral("春节")}) {
+        const QImage background = SkinPicture::Decode(DefaultSkin().Item(SkinItemNames::FestivalBackground(festival)));
+        ASSERT_EQ(background.size(), QSize(1100, 728)) << festival.toStdString();
+        for (const QRect& area : captions)
+            EXPECT_LE(LargestStep(background, area), 4) << festival.toStdString() << " at " << area.x() << "," << area.y();
+        // The rest still carries its festive detail.
+        EXPECT_GT(LargestStep(background, QRect(522, 118, 578, 580)), 20) << festival.toStdString();
+    }
 }

@@ -255,6 +255,60 @@ private slots:
         QCOMPARE(box.ObjectAt(QPoint(25, 15)), lower);
     }
 
+    // Press at one point, optionally pass through others, release at the last.
+    void clickNeedsPressAndReleaseOnTheSameElement_data()
+    {
+        QTest::addColumn<QList<QPoint>>("path");
+        QTest::addColumn<int>("leftClicks");
+        QTest::addColumn<int>("rightClicks");
+        const QPoint left(20, 20);
+        const QPoint right(120, 20);
+        const QPoint empty(80, 80);
+        QTest::newRow("press and release on one element") << QList<QPoint>{left, left} << 1 << 0;
+        QTest::newRow("press on the background, release on an element") << QList<QPoint>{empty, right} << 0 << 0;
+        QTest::newRow("press on an element, release on another") << QList<QPoint>{left, right} << 0 << 0;
+        QTest::newRow("press on an element, release on the background") << QList<QPoint>{left, empty} << 0 << 0;
+        QTest::newRow("slide off and back on") << QList<QPoint>{right, empty, right} << 0 << 1;
+    }
+
+    void clickNeedsPressAndReleaseOnTheSameElement()
+    {
+        QFETCH(QList<QPoint>, path);
+        QFETCH(int, leftClicks);
+        QFETCH(int, rightClicks);
+        AnimationBox box;
+        box.resize(200, 100);
+        DrawnElementSet set;
+        set.BindCanvas(&box);
+        int clicks[2] = {0, 0};
+        const int ids[2] = {
+            set.AddElement(QStringLiteral("取消"), 0, 0, 60, 40, 1, m_red, m_green, m_blue, [&] { ++clicks[0]; }),
+            set.AddElement(QStringLiteral("确定"), 100, 0, 60, 40, 1, m_red, m_green, m_blue, [&] { ++clicks[1]; }),
+        };
+        connect(&box, &AnimationBox::objectEntered, &box, [&](int id) { set.OnElementEnter(id); });
+        connect(&box, &AnimationBox::objectLeft, &box, [&](int id) { set.OnElementLeave(id); });
+        connect(&box, &AnimationBox::objectPressed, &box, [&](int id, Qt::MouseButton) { set.OnElementPress(id); });
+        connect(&box, &AnimationBox::objectReleased, &box, [&](int id, Qt::MouseButton) { set.OnElementRelease(id); });
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+        // Twice over, so that what one gesture leaves behind cannot decide the next.
+        for (int round = 1; round <= 2; ++round) {
+            // From a corner of its own: a move to where the pointer already is goes unseen.
+            QTest::mouseMove(&box, QPoint(190, 90));
+            QTest::mouseMove(&box, path.constFirst());
+            QTest::mousePress(&box, Qt::LeftButton, {}, path.constFirst());
+            for (qsizetype i = 1; i < path.size(); ++i)
+                QTest::mouseMove(&box, path.at(i));
+            QTest::mouseRelease(&box, Qt::LeftButton, {}, path.constLast());
+            QCOMPARE(clicks[0], leftClicks * round);
+            QCOMPARE(clicks[1], rightClicks * round);
+        }
+        // A release that clicks nothing leaves no pressed look behind.
+        for (const int id : ids)
+            QVERIFY(Shown(box, id) != QColor(Qt::blue));
+    }
+
     void canvasDrawsLayersTransparencyAndDensity()
     {
         AnimationBox box;

@@ -169,6 +169,31 @@ private slots:
         QVERIFY(again.DoNotShowAgain());
     }
 
+    // The label that saw the press gets the release wherever the pointer is by then.
+    void labelsClickOnlyWhenTheReleaseIsOnThem()
+    {
+        const auto pressAndReleaseAt = [](QWidget* label, QPoint release) {
+            QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseRelease(label, Qt::LeftButton, {}, release);
+        };
+        HelpWindow help(*m_session);
+        help.show();
+        TransparentLabel* licence = help.TopicLabel(HelpWindow::Topic::Licence);
+        pressAndReleaseAt(licence, QPoint(licence->width() + 40, 5));
+        QCOMPARE(help.CurrentTopic(), HelpWindow::Topic::Welcome);
+        pressAndReleaseAt(licence, QPoint(licence->width() - 2, 5));
+        QCOMPARE(help.CurrentTopic(), HelpWindow::Topic::Licence);
+
+        QTemporaryDir dir;
+        SettingsFile settings(dir.filePath(QStringLiteral("config.ini")));
+        MinimisedNotice notice(*m_session, settings);
+        notice.show();
+        pressAndReleaseAt(notice.CheckLabel(), QPoint(5, -30));
+        QVERIFY(!notice.DoNotShowAgain());
+        pressAndReleaseAt(notice.CheckLabel(), QPoint(6, 6));
+        QVERIFY(notice.DoNotShowAgain());
+    }
+
     void theNoticeClosesByEitherButton()
     {
         uitest::WindowRig rig(*m_session, m_clock);

@@ -132,6 +132,65 @@ private slots:
         }
     }
 
+    void keysAnswerAsTheButtonsDo_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("message, Return") << false << int(Qt::Key_Return) << false;
+        QTest::newRow("message, Enter") << false << int(Qt::Key_Enter) << false;
+        QTest::newRow("message, Escape") << false << int(Qt::Key_Escape) << false;
+        QTest::newRow("confirmation, Return") << true << int(Qt::Key_Return) << true;
+        QTest::newRow("confirmation, Enter") << true << int(Qt::Key_Enter) << true;
+        QTest::newRow("confirmation, Escape") << true << int(Qt::Key_Escape) << false;
+    }
+
+    void keysAnswerAsTheButtonsDo()
+    {
+        QFETCH(bool, confirm);
+        QFETCH(int, key);
+        QFETCH(bool, yes);
+        ProgramMessages messages(*m_session);
+        bool openAfterOtherKey = false;
+        connect(&messages, &ProgramMessages::opened, this, [&](MessageWindow* window) {
+            QTimer::singleShot(0, window, [&, window] {
+                QTest::keyClick(window, Qt::Key_Space);
+                openAfterOtherKey = window->isVisible();
+                QTest::keyClick(window, Qt::Key(key));
+            });
+        });
+        const QString text = QStringLiteral("是否真的要关闭退出？");
+        const bool answer = confirm ? messages.AskConfirm(text) : (messages.ShowMessage(text), false);
+        QVERIFY2(openAfterOtherKey, "only Return, Enter and Escape answer");
+        QCOMPARE(answer, yes);
+        QCOMPARE(messages.OpenCount(), 0);
+    }
+
+    void aPressThatBeganOffOkDoesNotAnswerYes()
+    {
+        ConfirmWindow window(*m_session);
+        window.Open(QStringLiteral("是否真的要关闭退出？"), {});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        AnimationBox* box = window.BackgroundBox();
+        const DrawnElementSet& set = window.Elements();
+        const int ok = window.Element(QStringLiteral("确定按钮"));
+        const QPoint onOk(set.ElementLeft(ok) + 30, set.ElementTop(ok) + 12);
+        const QPoint body(60, 160);
+        QCOMPARE(box->ObjectAt(onOk), ok);
+
+        QTest::mouseMove(box, body);
+        QTest::mousePress(box, Qt::LeftButton, {}, body);
+        QTest::mouseMove(box, onOk);
+        QTest::mouseRelease(box, Qt::LeftButton, {}, onOk);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.Answer(), 0);
+
+        QTest::mouseClick(box, Qt::LeftButton, {}, onOk);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.Answer(), 1);
+    }
+
     void theNoteIsARedLineUnderTheMessageOnlyWhenGiven()
     {
         ConfirmWindow window(*m_session);

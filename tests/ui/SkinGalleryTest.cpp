@@ -199,6 +199,12 @@ private:
                            options);
     }
 
+    // The search bar of the reminder list panel (panel coordinates): its two small buttons
+    // and a blank point of its edit box.
+    static constexpr int SearchBarTop = 588 - 8 - 30;
+    static constexpr QPoint SearchBoxButtons[2] = {{109 + 423 - 36, SearchBarTop + 8}, {109 + 423 - 18, SearchBarTop + 8}};
+    static constexpr QPoint SearchBoxBlank{109 + 423 - 44, SearchBarTop + 15};
+
     void reminderListPanel(MainWindow& main)
     {
         QWidget* panel = main.panel;
@@ -220,8 +226,8 @@ private:
         const int barTop = 588 - 8 - 30;
         Label(panel, QStringLiteral("提醒标题："), {26, barTop + 6}, Ink);
         Field(panel, QRect(109, barTop + 3, 423, 24), QString());
-        Button(panel, QStringLiteral("刷新小透明"), QRect(109 + 423 - 36, barTop + 8, 14, 14));
-        Button(panel, QStringLiteral("删除小透明"), QRect(109 + 423 - 18, barTop + 8, 14, 14));
+        Button(panel, QStringLiteral("刷新小透明"), QRect(SearchBoxButtons[0], QSize(14, 14)));
+        Button(panel, QStringLiteral("删除小透明"), QRect(SearchBoxButtons[1], QSize(14, 14)));
         const QStringList tags = {QStringLiteral("查询"), QStringLiteral("添加"), QStringLiteral("修改"), QStringLiteral("删除")};
         const int xs[] = {548, 628, 708, 789};
         for (int i = 0; i < 4; ++i)
@@ -252,7 +258,9 @@ private slots:
         QTest::addColumn<int>("transparency");
         QTest::addColumn<QString>("name");
         QTest::newRow("plain 1") << QString() << 1 << 0 << QStringLiteral("main-window");
+        QTest::newRow("plain 2, transparency 30") << QString() << 2 << 30 << QStringLiteral("main-window-plain2");
         QTest::newRow("plain 3, transparency 20") << QString() << 3 << 20 << QStringLiteral("main-window-plain3");
+        QTest::newRow("plain 4, transparency 10") << QString() << 4 << 10 << QStringLiteral("main-window-plain4");
         QTest::newRow("christmas") << QStringLiteral("圣诞") << 1 << 0 << QStringLiteral("main-window-christmas");
         QTest::newRow("spring festival") << QStringLiteral("春节") << 1 << 0 << QStringLiteral("main-window-spring");
     }
@@ -274,6 +282,21 @@ private slots:
         QCOMPARE(face.pixelColor(0, 0), QColor(0x0F, 0x1B, 0x2D));
         QCOMPARE(face.pixelColor(1099, 727), QColor(0x0F, 0x1B, 0x2D));
         QCOMPARE(face.pixelColor(14, 13), SkinPicture::Decode(session->Item(QStringLiteral("图标"))).pixelColor(9, 9));
+
+        // The refresh and clear buttons inside the search box show the box's own white all
+        // round, whatever the background composed behind them.
+        const QImage shot = main.window->grab().toImage();
+        const auto pixel = [&shot](QPoint at) {
+            const qreal ratio = shot.devicePixelRatio();
+            return shot.pixelColor(qRound(at.x() * ratio), qRound(at.y() * ratio));
+        };
+        const QPoint panel(2, 116);
+        const QColor box = pixel(panel + SearchBoxBlank);
+        QCOMPARE(box, main.window->Skin().SkinColour(QStringLiteral("外形框背景颜色")));
+        for (const QPoint& button : SearchBoxButtons) {
+            for (const QPoint& corner : {QPoint(0, 0), QPoint(13, 0), QPoint(0, 13), QPoint(13, 13)})
+                QCOMPARE(pixel(panel + button + corner), box);
+        }
     }
 
     void skinPanel()
@@ -355,9 +378,20 @@ private slots:
         save(*password.window, QStringLiteral("password-panel"));
     }
 
+    void messageAndConfirmationWindows_data()
+    {
+        QTest::addColumn<QString>("festival");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("plain 1") << QString() << QString();
+        QTest::newRow("christmas") << QStringLiteral("圣诞") << QStringLiteral("-christmas");
+        QTest::newRow("spring festival") << QStringLiteral("春节") << QStringLiteral("-spring");
+    }
+
     void messageAndConfirmationWindows()
     {
-        auto session = DefaultSession();
+        QFETCH(QString, festival);
+        QFETCH(QString, suffix);
+        auto session = DefaultSession(festival);
         for (const bool confirm : {false, true}) {
             SkinnedWindow window(*session);
             window.resize(460, 260);
@@ -383,7 +417,7 @@ private slots:
                                            QColor(220, 38, 38));
                 set.MoveElement(note, (460 - set.ElementWidth(note)) / 2, set.ElementTop(text) + height + 10);
             }
-            save(window, confirm ? QStringLiteral("confirmation-window") : QStringLiteral("message-window"));
+            save(window, (confirm ? QStringLiteral("confirmation-window") : QStringLiteral("message-window")) + suffix);
         }
     }
 

@@ -125,10 +125,13 @@ SkinEntries ButtonArt::TextButton(const QString& tag, const QSize& buttonSize, c
     });
 }
 
-SkinEntries ButtonArt::GlyphButton(const QString& tag, const QSize& size, const QString& glyph) const
+SkinEntries ButtonArt::GlyphButton(const QString& tag, const QSize& size, const QString& glyph,
+                                   const QColor& backing) const
 {
     return States(tag, size, [&](QPainter& painter, const QSize& s, int state) {
         const QRectF body(0.5, 0.5, s.width() - 1.0, s.height() - 1.0);
+        if (backing.isValid())
+            painter.fillRect(QRect(QPoint(0, 0), s), backing);
         if (state != Normal)
             painter.fillPath(Rounded(body, 3), Artwork::WithAlpha(m_look.accent, state == Hover ? 0.12 : 0.24));
         const QColor ink = state == Normal ? m_look.muted : state == Hover ? m_look.accent : m_look.accentPressed;

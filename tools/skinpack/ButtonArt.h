@@ -29,7 +29,10 @@ public:
     SkinEntries TextButton(const QString& tag, const QSize& size, const QString& caption, const QString& style,
                            const QString& glyph) const;
     // Small glyph button inside edit frames (15 × 15) and the see-through ones (14 × 14).
-    SkinEntries GlyphButton(const QString& tag, const QSize& size, const QString& glyph) const;
+    // A valid backing colour fills the whole square first: the painter composes a button
+    // over the window's background, which must not show inside a white edit box.
+    SkinEntries GlyphButton(const QString& tag, const QSize& size, const QString& glyph,
+                            const QColor& backing = {}) const;
     // 15 × 15 tick box, ticked or not.
     SkinEntries CheckBox(const QString& tag, bool ticked) const;
 

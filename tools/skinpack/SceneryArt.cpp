@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QtMath>
 
+#include <algorithm>
 #include <array>
 
 namespace tavrin::skinpack {
@@ -27,6 +28,24 @@ void Glow(QPainter& painter, const QSize& size, QPointF centre, qreal radius, co
     glow.setColorAt(0, colour);
     glow.setColorAt(1, Artwork::WithAlpha(colour, 0));
     painter.fillRect(QRect(QPoint(0, 0), size), glow);
+}
+
+// Where the windows write on the background (main window coordinates; the background is
+// stretched over smaller windows, whose titles land in the first zone): the program name
+// and the navigation captions, the title buttons, and the status line. Scattered detail
+// stays out of them so every caption stands on a calm ground.
+constexpr std::array<QRectF, 3> CaptionZones = {
+    QRectF(0, 0, 522, 118),    // program name, navigation buttons and their captions
+    QRectF(900, 0, 200, 28),   // title-bar buttons
+    QRectF(0, 698, 1100, 30),  // section name and version
+};
+
+// True when a detail of this reach around the point would touch a caption zone.
+bool NearCaption(QPointF at, qreal reach)
+{
+    return std::any_of(CaptionZones.begin(), CaptionZones.end(), [&](const QRectF& zone) {
+        return zone.adjusted(-reach, -reach, reach, reach).contains(at);
+    });
 }
 
 // A six-armed flake with a small fork on each arm.
@@ -101,9 +120,11 @@ void CoinLattice(QPainter& painter, const QSize& size, const QColor& colour)
     painter.setPen(QPen(colour, 1));
     painter.setBrush(Qt::NoBrush);
     const qreal step = 34;
+    const qreal radius = step * 0.72;
     for (qreal y = 0; y < size.height() + step; y += step)
         for (qreal x = 0; x < size.width() + step; x += step)
-            painter.drawEllipse(QPointF(x, y), step * 0.72, step * 0.72);
+            if (!NearCaption(QPointF(x, y), radius + 1))
+                painter.drawEllipse(QPointF(x, y), radius, radius);
     painter.restore();
 }
 
@@ -264,12 +285,14 @@ QByteArray SceneryArt::ChristmasBackground() const
         Glow(painter, size, QPointF(size.width() * 0.88, -20), size.width() * 0.48, QColor(74, 222, 128, 46));
         Glow(painter, size, QPointF(size.width() * 0.12, 40), size.width() * 0.30, QColor(251, 191, 36, 36));
 
-        Snowflake(painter, QPointF(size.width() * 0.86, size.height() * 0.72), 230, QColor(255, 255, 255, 16), 10);
+        Snowflake(painter, QPointF(size.width() * 0.80, size.height() * 0.52), 200, QColor(255, 255, 255, 16), 10);
         QRandomGenerator random(1225);
         for (int i = 0; i < 110; ++i) {
             const QPointF at(random.bounded(size.width()), random.bounded(size.height()));
             const qreal radius = 1.5 + random.bounded(8.0);
             const int alpha = 60 + random.bounded(150);
+            if (NearCaption(at, radius * 1.6 + 1))
+                continue;
             if (radius < 4)
                 Glow(painter, size, at, radius * 1.6, QColor(255, 255, 255, alpha));
             else
@@ -281,8 +304,8 @@ QByteArray SceneryArt::ChristmasBackground() const
                                              QColor(134, 239, 172)};
         int bulb = 0;
         for (int swag = 0; swag < 2; ++swag) {
-            const QPointF from(540 + swag * 180, 6);
-            const QPointF to(from.x() + 180, 6);
+            const QPointF from(540 + swag * 170, 6);
+            const QPointF to(from.x() + 170, 6);
             const QPointF sag((from.x() + to.x()) / 2, 46);
             QPainterPath wire(from);
             wire.quadTo(sag, to);
@@ -314,7 +337,10 @@ QByteArray SceneryArt::SpringFestivalBackground() const
         QRandomGenerator random(101);
         for (int i = 0; i < 70; ++i) {
             const QPointF at(random.bounded(size.width()), random.bounded(size.height()));
-            Sparkle(painter, at, 1.5 + random.bounded(4.0), QColor(253, 224, 71, 50 + random.bounded(120)));
+            const qreal radius = 1.5 + random.bounded(4.0);
+            const int alpha = 50 + random.bounded(120);
+            if (!NearCaption(at, radius + 1))
+                Sparkle(painter, at, radius, QColor(253, 224, 71, alpha));
         }
         Lantern(painter, size, QPointF(600, 0), 52, QStringLiteral("春"));
         Lantern(painter, size, QPointF(690, 0), 44, QStringLiteral("福"));

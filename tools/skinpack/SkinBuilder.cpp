@@ -107,7 +107,14 @@ std::optional<SkinEntries> SkinBuilder::Build(QString& error) const
         } else if (item.kind == QStringLiteral("glyphbutton")) {
             if (!size)
                 return fail(item, QStringLiteral("needs size="));
-            entries.append(buttons.GlyphButton(item.name, *size, glyph));
+            QColor backing;
+            if (const QString text = item.value(QStringLiteral("backing")); !text.isEmpty()) {
+                const std::optional<QColor> value = colour(text);
+                if (!value)
+                    return fail(item, QStringLiteral("unknown backing colour"));
+                backing = *value;
+            }
+            entries.append(buttons.GlyphButton(item.name, *size, glyph, backing));
         } else if (item.kind == QStringLiteral("check")) {
             entries.append(buttons.CheckBox(item.name, item.words.contains(QStringLiteral("ticked"))));
         } else if (item.kind == QStringLiteral("digits")) {

@@ -1,11 +1,10 @@
 #include "ShutdownMenu.h"
 
-#include "reminders/engine/firing/ShutdownCountdown.h"
 #include "reminders/engine/firing/SystemActions.h"
 
 namespace tavrin {
 
-ShutdownMenu::ShutdownMenu(SystemActions& actions, const ShutdownCountdown& countdown, QWidget* parent)
+ShutdownMenu::ShutdownMenu(SystemActions& actions, QWidget* parent)
     : QMenu(QStringLiteral("关机操作"), parent)
 {
     const struct
@@ -24,9 +23,7 @@ ShutdownMenu::ShutdownMenu(SystemActions& actions, const ShutdownCountdown& coun
     for (const auto& item : items) {
         const SystemAction action = item.action;
         const bool forced = item.forced;
-        addAction(QString::fromUtf16(item.text), this, [&actions, &countdown, action, forced] {
-            actions.run(action, forced && countdown.forceFlag());
-        });
+        addAction(QString::fromUtf16(item.text), this, [&actions, action, forced] { actions.run(action, forced); });
     }
 }
 

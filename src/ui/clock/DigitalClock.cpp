@@ -8,6 +8,7 @@
 #include "state/ProgramState.h"
 #include "base/Clock.h"
 #include "base/TextNumber.h"
+#include "ui/DesktopAccessory.h"
 #include "ui/SkinSession.h"
 #include "ui/WindowAlpha.h"
 
@@ -62,6 +63,7 @@ DigitalClock::DigitalClock(const WindowServices& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("数字时钟"));
     setWindowTitle(QStringLiteral("数字时钟"));
+    DesktopAccessory::Apply(this);
     resize(Width, Height);
     m_face->setObjectName(QStringLiteral("动画框1"));
     m_face->setGeometry(0, 0, Width, Height);

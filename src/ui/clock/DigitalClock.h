@@ -21,6 +21,7 @@ class Clock;
 // The desktop digital clock (119 × 51): HH:MM:SS in the skin's digit pictures on its own
 // canvas (动画框1), with a menu for its opacity, always-on-top and closing. It remembers its
 // place, opacity and always-on-top in config.ini, and whether it was open at the last exit.
+// A desktop accessory: no taskbar entry, and opening it leaves the keyboard focus alone.
 class DigitalClock final : public SkinnedWindow
 {
     Q_OBJECT

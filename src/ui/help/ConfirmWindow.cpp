@@ -20,10 +20,7 @@ ConfirmWindow::ConfirmWindow(SkinSession& session, QWidget* parent)
 
 void ConfirmWindow::AddButtons()
 {
-    AddButton(QStringLiteral("确定按钮"), QStringLiteral("确定"), {151, 196}, {68, 24}, [this] {
-        SetAnswer(1);
-        close();
-    });
+    AddButton(QStringLiteral("确定按钮"), QStringLiteral("确定"), {151, 196}, {68, 24}, [this] { Accept(); });
     AddButton(QStringLiteral("取消按钮"), QStringLiteral("取消"), {241, 196}, {68, 24}, [this] {
         SetAnswer(0);
         close();
@@ -42,6 +39,12 @@ void ConfirmWindow::AddNote(int messageTop, int messageHeight)
                        NoteColour);
     set.MoveElement(note, (Width - set.ElementWidth(note)) / 2, messageTop + messageHeight + NoteGap);
     set.SetElementVisible(note, true);
+}
+
+void ConfirmWindow::Accept()
+{
+    SetAnswer(1);
+    close();
 }
 
 void ConfirmWindow::Closing()

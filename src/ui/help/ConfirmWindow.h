@@ -5,7 +5,8 @@
 namespace tavrin {
 
 // The confirmation window: the message window with "确定" and "取消" and an optional red
-// note line under the message. "确定" answers yes; "取消" and the close button answer no.
+// note line under the message. "确定" (or Return) answers yes; "取消", the close button and
+// Escape answer no.
 class ConfirmWindow final : public MessageWindow
 {
     Q_OBJECT
@@ -19,6 +20,7 @@ protected:
     void AddButtons() override;
     void AddNote(int messageTop, int messageHeight) override;
     void Closing() override;
+    void Accept() override;
 };
 
 } // namespace tavrin

@@ -173,8 +173,10 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const int index = static_cast<int>(m_topics.indexOf(qobject_cast<TransparentLabel*>(watched)));
-        if (index >= 0) {
+        auto* label = qobject_cast<TransparentLabel*>(watched);
+        const int index = static_cast<int>(m_topics.indexOf(label));
+        // The label that saw the press gets the release: it clicks only if that is on it.
+        if (index >= 0 && label->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
             ShowTopic(static_cast<Topic>(index));
             return true;
         }

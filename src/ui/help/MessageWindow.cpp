@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace tavrin {
@@ -29,6 +30,8 @@ MessageWindow::MessageWindow(SkinSession& session, QWidget* parent)
 {
     setObjectName(QStringLiteral("信息提示窗口"));
     setWindowModality(Qt::ApplicationModal);
+    // No control of its own takes the keys: the window answers Return and Escape itself.
+    setFocusPolicy(Qt::StrongFocus);
     resize(Width, Height);
     m_elements.BindCanvas(BackgroundBox());
     AnimationBox* box = BackgroundBox();
@@ -76,6 +79,7 @@ bool MessageWindow::Exec()
     show();
     raise();
     activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
     if (m_open)
         loop.exec(QEventLoop::DialogExec);
     return m_answer == 1;
@@ -97,7 +101,12 @@ int MessageWindow::AddText(const QString& name)
 
 void MessageWindow::AddButtons()
 {
-    AddButton(QStringLiteral("确定按钮"), QStringLiteral("确定"), {196, 196}, {68, 24}, [this] { close(); });
+    AddButton(QStringLiteral("确定按钮"), QStringLiteral("确定"), {196, 196}, {68, 24}, [this] { Accept(); });
+}
+
+void MessageWindow::Accept()
+{
+    close();
 }
 
 void MessageWindow::AddNote(int /*messageTop*/, int /*messageHeight*/)
@@ -144,6 +153,24 @@ void MessageWindow::OnSkinApplied()
 bool MessageWindow::IsDragPoint(QPoint boxPosition) const
 {
     return boxPosition.x() < DragAreaWidth && boxPosition.y() < DragBandHeight;
+}
+
+void MessageWindow::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_open)
+            Accept();
+        break;
+    case Qt::Key_Escape:
+        close();
+        break;
+    default:
+        SkinnedWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void MessageWindow::closeEvent(QCloseEvent* event)

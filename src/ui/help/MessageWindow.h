@@ -11,6 +11,7 @@ namespace tavrin {
 // The program's message window (460 × 260): a title, a word-wrapped message centred in the
 // window and a "确定" button, all drawn on the background box. ShowMessage opens it
 // modally; it is used for every refusal, result and question instead of a system box.
+// Return or Enter answers as "确定" does; Escape closes the window.
 class MessageWindow : public SkinnedWindow
 {
     Q_OBJECT
@@ -44,6 +45,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void OnSkinApplied() override;
     bool IsDragPoint(QPoint boxPosition) const override;
 
@@ -53,6 +55,8 @@ protected:
     virtual void AddNote(int messageTop, int messageHeight);
     // Called when the window closes, before the texts are emptied.
     virtual void Closing();
+    // What "确定" does: the message window closes.
+    virtual void Accept();
 
     int AddButton(const QString& name, const QString& tag, QPoint at, QSize size, DrawnElement::Routine click);
     int AddText(const QString& name);

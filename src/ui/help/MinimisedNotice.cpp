@@ -119,7 +119,9 @@ bool MinimisedNotice::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_checkLabel && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        ToggleDoNotShowAgain();
+        // The label that saw the press gets the release: it clicks only if that is on it.
+        if (m_checkLabel->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            ToggleDoNotShowAgain();
         return true;
     }
     return SkinnedWindow::eventFilter(watched, event);

@@ -189,29 +189,29 @@ private slots:
         QCOMPARE(rig.label(u"标签2")->text(), QStringLiteral("离注销时间还有："));
     }
 
-    void shutdownMenuItemsAndForceFlag()
+    void shutdownMenuForcesExactlyWhatItsLabelsSay()
     {
         Rig rig(*m_skin);
-        ShutdownMenu menu(rig.actions, rig.countdown);
+        ShutdownMenu menu(rig.actions);
         QCOMPARE(menu.title(), QStringLiteral("关机操作"));
         QStringList texts;
         for (QAction* action : menu.actions())
             texts.append(action->text());
         QCOMPARE(texts, (QStringList{"关机", "重启", "注销", "关机(强制执行)", "重启(强制执行)", "注销(强制执行)"}));
+        const QStringList expected{"powerOff", "reboot", "logOff", "powerOff force", "reboot force", "logOff force"};
 
-        for (QAction* action : menu.actions())
-            action->trigger();
-        QCOMPARE(rig.platform.calls(),
-                 (QStringList{"powerOff", "reboot", "logOff", "powerOff", "reboot", "logOff"}));
-
-        // A forced countdown sets the shared flag; the forced items pass it, the others never force.
-        rig.countdown.start(CountdownAction::ShutDown, 20, true);
-        rig.window.close();
-        rig.platform.log.clear();
-        for (QAction* action : menu.actions())
-            action->trigger();
-        QCOMPARE(rig.platform.calls(), (QStringList{"powerOff", "reboot", "logOff", "powerOff force", "reboot force",
-                                                    "logOff force"}));
+        // Before any countdown, and after an unforced and a forced one: the countdowns' flag
+        // has no say over the menu.
+        for (const int countdownForce : {-1, 0, 1}) {
+            if (countdownForce >= 0) {
+                rig.countdown.start(CountdownAction::ShutDown, 20, countdownForce == 1);
+                rig.window.close();
+            }
+            rig.platform.log.clear();
+            for (QAction* action : menu.actions())
+                action->trigger();
+            QCOMPARE(rig.platform.calls(), expected);
+        }
     }
 };
 
