@@ -184,9 +184,8 @@ private slots:
         pressAndReleaseAt(licence, QPoint(licence->width() - 2, 5));
         QCOMPARE(help.CurrentTopic(), HelpWindow::Topic::Licence);
 
-        QTemporaryDir dir;
-        SettingsFile settings(dir.filePath(QStringLiteral("config.ini")));
-        MinimisedNotice notice(*m_session, settings);
+        uitest::WindowRig rig(*m_session, m_clock);
+        MinimisedNotice notice(rig.services);
         notice.show();
         pressAndReleaseAt(notice.CheckLabel(), QPoint(5, -30));
         QVERIFY(!notice.DoNotShowAgain());
