@@ -8,6 +8,12 @@ jobs=$(nproc)
 
 scripts/install-deps.sh build test
 
+echo "== Layers"
+scripts/check-layers.sh
+
+# Rebuilds on the same machine come from the compiler cache, wherever the checkout lies.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+
 echo "== Core tests with sanitizers (build/asan)"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_BUILD_GUI=OFF \
     -DTAVRIN_SANITIZE=ON -DTAVRIN_BUILD_BENCHMARKS=OFF >/dev/null
