@@ -21,11 +21,11 @@ public:
     QString command() const;
     QString readCommand() const;
 
-    bool write() const;
+    [[nodiscard]] bool write() const;
     bool remove() const;
     // No entry: off. An entry that starts this program as written: on. Anything else
     // (the program was moved, or the entry was edited): the entry is removed, off.
-    CheckResult check() const;
+    [[nodiscard]] CheckResult check() const;
 
     // Quotes one argument for an Exec line of a desktop entry.
     static QString quoteArgument(const QString& argument);

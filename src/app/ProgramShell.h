@@ -74,7 +74,7 @@ public:
     // Runs the start-up sequence. Running: the timers and the tray are up. SecondCopy: the
     // running copy was asked to show itself. Failed: the program must end (the reason has
     // been reported).
-    StartResult Start();
+    [[nodiscard]] StartResult Start();
 
     // What the tray, the hotkey and other windows ask for.
     void ShowMainWindow();

@@ -27,7 +27,7 @@ public:
     static QString defaultRuntimeDir();
 
     // Becomes the primary copy, or, when another copy runs, asks it to show itself.
-    Role claim();
+    [[nodiscard]] Role claim();
 
 signals:
     // A later copy asked this one to show its main window.
