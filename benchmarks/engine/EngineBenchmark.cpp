@@ -9,6 +9,7 @@
 #include "reminders/engine/ReminderManager.h"
 #include "reminders/engine/ReminderRowWriter.h"
 #include "reminders/engine/ReminderTable.h"
+#include "reminders/engine/ReminderTableColumns.h"
 
 #include "base/Clock.h"
 #include "store/BuiltInDatabase.h"
@@ -75,7 +76,7 @@ public:
     {
         const QString key = QStringLiteral(u"※→←↑qbnrwy3↓§№");
         const QString path = m_dir.filePath(QStringLiteral("tx6.dat"));
-        m_ok = CreateDataFile(path, key, DataFile::Reminders) == 1 && m_manager.OpenStore(path, key) == 1
+        m_ok = CreateDataFile(path, key, ReminderTable::Layout) == 1 && m_manager.OpenStore(path, key) == 1
             && m_manager.ExecuteSql(QStringLiteral("begin")) == 1;
         const ReminderList mix = bench::ReminderMix(rows);
         for (const ReminderRecord& r : mix) {

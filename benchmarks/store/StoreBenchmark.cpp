@@ -1,4 +1,5 @@
 // Bulk insert and read-back of reminder rows through the store's connection and recordset.
+#include "reminders/engine/ReminderTableColumns.h"
 #include "store/BuiltInDatabase.h"
 #include "store/DbLink.h"
 
@@ -38,7 +39,7 @@ public:
     ReminderFile()
     {
         const QString path = m_dir.filePath(QStringLiteral("tx6.dat"));
-        m_ready = CreateDataFile(path, m_key, DataFile::Reminders) && link.connection.open(path, m_key)
+        m_ready = CreateDataFile(path, m_key, ReminderTable::Layout) && link.connection.open(path, m_key)
             && link.recordset.attach(link.connection);
     }
 

@@ -2,6 +2,7 @@
 
 #include "AutostartEntry.h"
 #include "ProgramContext.h"
+#include "ProgramDataTables.h"
 #include "ProgramWindows.h"
 #include "TaskbarHeight.h"
 #include "TrayMenu.h"
@@ -158,7 +159,7 @@ bool ProgramShell::openData()
 {
     const QString key = ReadDatabaseKey(m_settings);
     const OpeningOutcome outcome = OpenDataFiles(
-        m_setup.home, key, [this](const QString& path, const QString& fileKey) {
+        m_setup.home, key, ProgramDataTables(), [this](const QString& path, const QString& fileKey) {
             return m_reminders.OpenStore(path, fileKey);
         },
         m_notes, m_contacts, m_messages->MessageSink());

@@ -11,14 +11,14 @@ namespace tavrin {
 
 namespace {
 
-bool buildInto(const QString& path, const QString& key, DataFile file)
+bool buildInto(const QString& path, const QString& key, const TableLayout& mainTable)
 {
     DbConnection db;
     if (!db.openNew(path, key)) {
         return false;
     }
     const bool built = db.execute(QStringLiteral("BEGIN"))
-        && db.execute(DataFileMainTable(file).createStatement())
+        && db.execute(mainTable.createStatement())
         && db.execute(UserTableLayout().createStatement())
         && db.execute(QStringLiteral("INSERT INTO yhsj (yh, mm, wt, da, cktxqx, tjtxqx, xgtxqx, sctxqx, txlqx, "
                                      "jsbqx) VALUES ('admin', ?, '', '', 0, 0, 0, 0, 0, 0)"),
@@ -30,7 +30,7 @@ bool buildInto(const QString& path, const QString& key, DataFile file)
 
 } // namespace
 
-int CreateDataFile(const QString& path, const QString& key, DataFile file)
+int CreateDataFile(const QString& path, const QString& key, const TableLayout& mainTable)
 {
     if (QFileInfo::exists(path)) {
         return 0;
@@ -44,7 +44,7 @@ int CreateDataFile(const QString& path, const QString& key, DataFile file)
     const QString scratchPath = scratch.fileName();
     scratch.close();
 
-    if (!buildInto(scratchPath, key, file)) {
+    if (!buildInto(scratchPath, key, mainTable)) {
         return 0;
     }
     // QFile::rename refuses to replace an existing file, which is what is wanted here.

@@ -1,13 +1,6 @@
 #include "DataFile.h"
 
-#include "TableLayout.h"
 #include "settings/ProgramHome.h"
-
-// The column lists are header-only constants over plain record structs, so the store lays out
-// the three files without linking the code that works on their rows.
-#include "contacts/ContactTableColumns.h"
-#include "notes/NoteTableColumns.h"
-#include "reminders/engine/ReminderTableColumns.h"
 
 namespace tavrin {
 
@@ -29,17 +22,17 @@ QString DataFilePath(const ProgramHome& home, DataFile file)
     return home.dataFile(DataFileName(file));
 }
 
-const TableLayout& DataFileMainTable(DataFile file)
+const TableLayout& DataFileTables::of(DataFile file) const
 {
     switch (file) {
     case DataFile::Contacts:
-        return ContactTable::Layout;
+        return contacts;
     case DataFile::Notes:
-        return NoteTable::Layout;
+        return notes;
     case DataFile::Reminders:
         break;
     }
-    return ReminderTable::Layout;
+    return reminders;
 }
 
 } // namespace tavrin

@@ -36,14 +36,14 @@ void show(const StoreMessageSink& showMessage, const QString& text)
 
 } // namespace
 
-bool OpenReminderFile(const QString& path, const QString& key, const std::function<int()>& openStore,
-                      const StoreMessageSink& showMessage)
+bool OpenReminderFile(const QString& path, const QString& key, const TableLayout& mainTable,
+                      const std::function<int()>& openStore, const StoreMessageSink& showMessage)
 {
     if (openStore()) {
         return true;
     }
     if (!QFileInfo::exists(path)) {
-        if (!CreateDataFile(path, key, DataFile::Reminders)) {
+        if (!CreateDataFile(path, key, mainTable)) {
             show(showMessage, QStringLiteral(u"创建提醒数据失败！"));
             return false;
         }
@@ -52,13 +52,13 @@ bool OpenReminderFile(const QString& path, const QString& key, const std::functi
     return openStore() != 0;
 }
 
-OpeningOutcome OpenSideFile(DataFile file, const QString& path, const QString& key, DbLink& link,
-                            const StoreMessageSink& showMessage)
+OpeningOutcome OpenSideFile(DataFile file, const TableLayout& mainTable, const QString& path, const QString& key,
+                            DbLink& link, const StoreMessageSink& showMessage)
 {
     const SideFileMessages messages = messagesFor(file);
     int opened = link.connection.open(path, key);
     if (!opened && !QFileInfo::exists(path)) {
-        if (!CreateDataFile(path, key, file)) {
+        if (!CreateDataFile(path, key, mainTable)) {
             show(showMessage, messages.createFailed);
             return OpeningOutcome::RunOn;
         }
@@ -74,22 +74,23 @@ OpeningOutcome OpenSideFile(DataFile file, const QString& path, const QString& k
     return OpeningOutcome::RunOn;
 }
 
-OpeningOutcome OpenDataFiles(const ProgramHome& home, const QString& key,
+OpeningOutcome OpenDataFiles(const ProgramHome& home, const QString& key, const DataFileTables& tables,
                              const std::function<int(const QString& path, const QString& key)>& openReminderStore,
                              DbLink& notes, DbLink& contacts, const StoreMessageSink& showMessage)
 {
     const QString reminderPath = DataFilePath(home, DataFile::Reminders);
     OpenReminderFile(
-        reminderPath, key, [&] { return openReminderStore(reminderPath, key); }, showMessage);
-    if (OpenSideFile(DataFile::Notes, DataFilePath(home, DataFile::Notes), key, notes, showMessage)
+        reminderPath, key, tables.reminders, [&] { return openReminderStore(reminderPath, key); }, showMessage);
+    if (OpenSideFile(DataFile::Notes, tables.notes, DataFilePath(home, DataFile::Notes), key, notes, showMessage)
         == OpeningOutcome::EndProgram) {
         return OpeningOutcome::EndProgram;
     }
-    return OpenSideFile(DataFile::Contacts, DataFilePath(home, DataFile::Contacts), key, contacts, showMessage);
+    return OpenSideFile(DataFile::Contacts, tables.contacts, DataFilePath(home, DataFile::Contacts), key, contacts,
+                        showMessage);
 }
 
-OpeningOutcome OpenDataFiles(const ProgramHome& home, const QString& key, DbLink& reminders, DbLink& notes,
-                             DbLink& contacts, const StoreMessageSink& showMessage)
+OpeningOutcome OpenDataFiles(const ProgramHome& home, const QString& key, const DataFileTables& tables,
+                             DbLink& reminders, DbLink& notes, DbLink& contacts, const StoreMessageSink& showMessage)
 {
     const auto openReminders = [&reminders](const QString& path, const QString& fileKey) {
         if (!reminders.connection.open(path, fileKey)) {
@@ -97,7 +98,7 @@ OpeningOutcome OpenDataFiles(const ProgramHome& home, const QString& key, DbLink
         }
         return reminders.recordset.attach(reminders.connection);
     };
-    return OpenDataFiles(home, key, openReminders, notes, contacts, showMessage);
+    return OpenDataFiles(home, key, tables, openReminders, notes, contacts, showMessage);
 }
 
 } // namespace tavrin

@@ -10,6 +10,7 @@ namespace tavrin {
 
 class ProgramHome;
 struct DbLink;
+struct TableLayout;
 
 // Where the store's messages go; the shell connects it to the program's message window.
 using StoreMessageSink = std::function<void(const QString& text)>;
@@ -18,24 +19,25 @@ using StoreMessageSink = std::function<void(const QString& text)>;
 enum class OpeningOutcome { RunOn, EndProgram };
 
 // Opens the reminder file through openStore (which opens the file with the key and attaches
-// the store's recordset, answering 1 or 0). A missing file is created first; a file that
-// exists but does not open is tried once more and then left alone. True when open.
-bool OpenReminderFile(const QString& path, const QString& key, const std::function<int()>& openStore,
-                      const StoreMessageSink& showMessage);
+// the store's recordset, answering 1 or 0). A missing file is created first, with mainTable;
+// a file that exists but does not open is tried once more and then left alone. True when open.
+bool OpenReminderFile(const QString& path, const QString& key, const TableLayout& mainTable,
+                      const std::function<int()>& openStore, const StoreMessageSink& showMessage);
 
-// Opens the notes or contacts file on the link, creating it when missing. A file that
-// cannot be read ends the program, after its message.
-OpeningOutcome OpenSideFile(DataFile file, const QString& path, const QString& key, DbLink& link,
-                            const StoreMessageSink& showMessage);
+// Opens the notes or contacts file on the link, creating it with mainTable when missing. A
+// file that cannot be read ends the program, after its message.
+OpeningOutcome OpenSideFile(DataFile file, const TableLayout& mainTable, const QString& path, const QString& key,
+                            DbLink& link, const StoreMessageSink& showMessage);
 
 // The start-up order: reminders, notes, contacts. Stops at the first file whose failure
-// ends the program. openReminderStore gets the path and the key.
-OpeningOutcome OpenDataFiles(const ProgramHome& home, const QString& key,
+// ends the program. Missing files are created with their table from tables.
+// openReminderStore gets the path and the key.
+OpeningOutcome OpenDataFiles(const ProgramHome& home, const QString& key, const DataFileTables& tables,
                              const std::function<int(const QString& path, const QString& key)>& openReminderStore,
                              DbLink& notes, DbLink& contacts, const StoreMessageSink& showMessage);
 
 // The same with the reminder file opened on a plain link.
-OpeningOutcome OpenDataFiles(const ProgramHome& home, const QString& key, DbLink& reminders, DbLink& notes,
-                             DbLink& contacts, const StoreMessageSink& showMessage);
+OpeningOutcome OpenDataFiles(const ProgramHome& home, const QString& key, const DataFileTables& tables,
+                             DbLink& reminders, DbLink& notes, DbLink& contacts, const StoreMessageSink& showMessage);
 
 } // namespace tavrin

@@ -1,6 +1,7 @@
 #include "access/CheckPassword.h"
 #include "access/PasswordDigest.h"
 #include "base/ByteText.h"
+#include "reminders/engine/ReminderTableColumns.h"
 #include "store/BuiltInDatabase.h"
 #include "store/DbLink.h"
 #include "store/UserTable.h"
@@ -99,7 +100,7 @@ TEST(CheckPassword, ReadsTheFirstUserRowOfTheReminderFile)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("tx6.dat"));
     const QString key = QStringLiteral("k");
-    ASSERT_EQ(CreateDataFile(path, key, DataFile::Reminders), 1);
+    ASSERT_EQ(CreateDataFile(path, key, ReminderTable::Layout), 1);
     DbLink link;
     ASSERT_EQ(link.connection.open(path, key), 1);
     ASSERT_EQ(link.recordset.attach(link.connection), 1);

@@ -1,6 +1,7 @@
 // The running program on the offscreen platform: start-up in its order, tray, ticks, the
 // program's own windows and the exit, with the default skin and stand-in platform services.
 #include "app/AutostartEntry.h"
+#include "app/ProgramDataTables.h"
 #include "app/ProgramShell.h"
 #include "app/ProgramWindows.h"
 #include "app/TrayMenu.h"
@@ -163,7 +164,8 @@ private:
         DbLink notes;
         DbLink contacts;
         const auto open = [&manager](const QString& path, const QString& key) { return manager.OpenStore(path, key); };
-        return OpenDataFiles(home, DefaultDatabaseKey(), open, notes, contacts, {}) == OpeningOutcome::RunOn
+        return OpenDataFiles(home, DefaultDatabaseKey(), ProgramDataTables(), open, notes, contacts, {})
+                   == OpeningOutcome::RunOn
             && manager.SaveReminder(reminder) == 1;
     }
 

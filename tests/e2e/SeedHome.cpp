@@ -7,6 +7,7 @@
 // reminder due at that second, with a web page to open and, with --silent, no pop-up.
 #include "ReminderMix.h"
 
+#include "app/ProgramDataTables.h"
 #include "settings/ProgramHome.h"
 #include "base/Clock.h"
 #include "reminders/engine/ReminderManager.h"
@@ -57,7 +58,8 @@ int main(int argc, char* argv[])
     const QString key = DefaultDatabaseKey();
     const auto report = [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
     const OpeningOutcome outcome = OpenDataFiles(
-        home, key, [&manager](const QString& path, const QString& fileKey) { return manager.OpenStore(path, fileKey); },
+        home, key, ProgramDataTables(),
+        [&manager](const QString& path, const QString& fileKey) { return manager.OpenStore(path, fileKey); },
         notes, contacts, report);
     if (outcome != OpeningOutcome::RunOn || !manager.isOpen())
         return Fail(QStringLiteral("cannot open the data files"));

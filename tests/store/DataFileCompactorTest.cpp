@@ -83,7 +83,7 @@ TEST_F(DataFileCompactorTest, KeyUseDecidesHowTheFileIsReadAndWritten)
 
     // A plain file read without the key and written with it.
     const QString plain = folder.path(QStringLiteral("plain.dat"));
-    ASSERT_EQ(CreateDataFile(plain, QString(), DataFile::Notes), 1);
+    ASSERT_EQ(CreateDataFile(plain, QString(), StoreTestFolder::fileTables().notes), 1);
     EXPECT_EQ(CompactDataFile(plain, StoreTestFolder::key(), false), 0);
     DbConnection db;
     EXPECT_EQ(db.open(plain, QString()), 0);

@@ -18,7 +18,7 @@ protected:
 
     OpeningOutcome start()
     {
-        return OpenDataFiles(home, StoreTestFolder::key(), reminders, notes, contacts,
+        return OpenDataFiles(home, StoreTestFolder::key(), StoreTestFolder::fileTables(), reminders, notes, contacts,
                              [this](const QString& text) { messages << text; });
     }
 
@@ -129,10 +129,11 @@ TEST_F(DataFileOpeningTest, MissingDataFolderIsReportedAndNotCreated)
 
 TEST_F(DataFileOpeningTest, ReminderFileThatFailsIsTriedOnceMore)
 {
+    const TableLayout& reminderTable = StoreTestFolder::fileTables().reminders;
     const QString path = folder.createFile(DataFile::Reminders, QStringLiteral("tx6.dat"));
     int attempts = 0;
     const auto failing = [&attempts] { return ++attempts, 0; };
-    EXPECT_FALSE(OpenReminderFile(path, StoreTestFolder::key(), failing, {}));
+    EXPECT_FALSE(OpenReminderFile(path, StoreTestFolder::key(), reminderTable, failing, {}));
     EXPECT_EQ(attempts, 2);
 
     // A missing file is created between the two attempts.
@@ -143,7 +144,7 @@ TEST_F(DataFileOpeningTest, ReminderFileThatFailsIsTriedOnceMore)
         existedOnSecondTry = ++attempts == 2 && QFileInfo::exists(missing);
         return attempts == 2 ? 1 : 0;
     };
-    EXPECT_TRUE(OpenReminderFile(missing, StoreTestFolder::key(), recording, {}));
+    EXPECT_TRUE(OpenReminderFile(missing, StoreTestFolder::key(), reminderTable, recording, {}));
     EXPECT_TRUE(existedOnSecondTry);
 }
 
@@ -151,12 +152,13 @@ TEST(BuiltInDatabase, NeverReplacesAnExistingFileAndLeavesNothingBehindOnFailure
 {
     StoreTestFolder folder;
     const QString path = folder.writeBytes(QStringLiteral("tx6.dat"), "keep me");
-    EXPECT_EQ(CreateDataFile(path, StoreTestFolder::key(), DataFile::Reminders), 0);
+    const TableLayout& reminderTable = StoreTestFolder::fileTables().reminders;
+    EXPECT_EQ(CreateDataFile(path, StoreTestFolder::key(), reminderTable), 0);
     EXPECT_EQ(StoreTestFolder::readBytes(path), QByteArray("keep me"));
 
-    EXPECT_EQ(CreateDataFile(folder.path(QStringLiteral("no/such/folder/tx6.dat")), StoreTestFolder::key(),
-                             DataFile::Reminders),
-              0);
+    EXPECT_EQ(
+        CreateDataFile(folder.path(QStringLiteral("no/such/folder/tx6.dat")), StoreTestFolder::key(), reminderTable),
+        0);
     EXPECT_EQ(folder.entries(), QStringList({QStringLiteral("tx6.dat")}));
 }
 

@@ -54,7 +54,7 @@ TEST_F(DbConnectionTest, OpensOnlyWithItsKey)
 
     // A plain file opens only without a key.
     const QString plain = folder.path(QStringLiteral("plain.dat"));
-    ASSERT_EQ(CreateDataFile(plain, QString(), DataFile::Notes), 1);
+    ASSERT_EQ(CreateDataFile(plain, QString(), StoreTestFolder::fileTables().notes), 1);
     DbConnection db;
     EXPECT_EQ(db.open(plain, StoreTestFolder::key()), 0);
     EXPECT_EQ(db.open(plain, QString()), 1);

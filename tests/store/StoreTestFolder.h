@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ProgramDataTables.h"
 #include "store/BuiltInDatabase.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,15 @@ class StoreTestFolder
 public:
     static QString key() { return QStringLiteral(u"※→←↑qbnrwy3↓§№"); }
 
+    // The program's own tables, so the files made here are the ones it makes.
+    static DataFileTables fileTables() { return ProgramDataTables(); }
+
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     QString createFile(DataFile file, const QString& name = QStringLiteral("data.dat"))
     {
         const QString filePath = path(name);
-        EXPECT_EQ(CreateDataFile(filePath, key(), file), 1);
+        EXPECT_EQ(CreateDataFile(filePath, key(), fileTables().of(file)), 1);
         return filePath;
     }
 

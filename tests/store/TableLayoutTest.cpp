@@ -84,10 +84,11 @@ protected:
 
     static std::vector<TableFile> tables()
     {
-        return {{DataFileMainTable(DataFile::Reminders), DataFile::Reminders},
+        const DataFileTables files = StoreTestFolder::fileTables();
+        return {{files.reminders, DataFile::Reminders},
                 {UserTableLayout(), DataFile::Reminders},
-                {DataFileMainTable(DataFile::Contacts), DataFile::Contacts},
-                {DataFileMainTable(DataFile::Notes), DataFile::Notes}};
+                {files.contacts, DataFile::Contacts},
+                {files.notes, DataFile::Notes}};
     }
 
     StoreTestFolder folder;
@@ -113,7 +114,7 @@ TEST_F(TableLayoutTest, NewFilesGetTheSchemaExistingFilesHold)
     const std::map<QString, QString> expected = createdSchema();
     ASSERT_EQ(expected.size(), 4u);
     for (const DataFile file : {DataFile::Reminders, DataFile::Contacts, DataFile::Notes}) {
-        const TableLayout& mainTable = DataFileMainTable(file);
+        const TableLayout& mainTable = StoreTestFolder::fileTables().of(file);
         EXPECT_EQ(mainTable.createStatement(), expected.at(QString::fromLatin1(mainTable.name)));
 
         DbRecordset& rows = open(file).recordset;
@@ -182,7 +183,7 @@ TEST_F(TableLayoutTest, TextWidthsCountCharactersAndRejectLongerTexts)
 
 TEST_F(TableLayoutTest, ATwentyOneCharacterNameMakesTheInsertFail)
 {
-    const TableFile contacts{DataFileMainTable(DataFile::Contacts), DataFile::Contacts};
+    const TableFile contacts{StoreTestFolder::fileTables().contacts, DataFile::Contacts};
     EXPECT_TRUE(roundTrip(contacts, "xm", QString(20, QChar(u'张'))).has_value());
     EXPECT_FALSE(roundTrip(contacts, "xm", QString(21, QChar(u'张'))).has_value());
     EXPECT_FALSE(roundTrip(contacts, "xb", QStringLiteral(u"男男男")).has_value());

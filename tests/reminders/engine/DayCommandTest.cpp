@@ -2,6 +2,7 @@
 
 #include "cli/CliDispatcher.h"
 #include "reminders/engine/ReminderManager.h"
+#include "reminders/engine/ReminderTableColumns.h"
 
 #include "settings/ProgramHome.h"
 #include "base/Clock.h"
@@ -55,7 +56,7 @@ protected:
     {
         ASSERT_TRUE(ProgramHome(home.path()).ensureExists());
         path = DataFilePath(ProgramHome(home.path()), DataFile::Reminders);
-        ASSERT_EQ(CreateDataFile(path, DefaultDatabaseKey(), DataFile::Reminders), 1);
+        ASSERT_EQ(CreateDataFile(path, DefaultDatabaseKey(), ReminderTable::Layout), 1);
     }
 
     void add(ReminderRecord r, const QString& title)

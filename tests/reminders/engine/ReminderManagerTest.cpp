@@ -2,6 +2,7 @@
 
 #include "reminders/engine/ReminderManager.h"
 #include "reminders/engine/ReminderTable.h"
+#include "reminders/engine/ReminderTableColumns.h"
 
 #include "base/ByteText.h"
 #include "base/Clock.h"
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         path = dir.filePath(QStringLiteral("tx6.dat"));
-        ASSERT_EQ(CreateDataFile(path, Key, DataFile::Reminders), 1);
+        ASSERT_EQ(CreateDataFile(path, Key, ReminderTable::Layout), 1);
         ASSERT_EQ(manager.OpenStore(path, Key), 1);
         manager.setMessageSink([this](const QString& text) { messages.append(text); });
     }

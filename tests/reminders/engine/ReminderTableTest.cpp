@@ -64,7 +64,7 @@ TEST(ReminderTable, InsertUpdateAndLoadCarryEveryColumn)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tx6.dat"));
     const QString key = QStringLiteral("key");
-    ASSERT_EQ(CreateDataFile(path, key, DataFile::Reminders), 1);
+    ASSERT_EQ(CreateDataFile(path, key, ReminderTable::Layout), 1);
     DbLink link;
     ASSERT_EQ(link.connection.open(path, key), 1);
     ASSERT_EQ(link.recordset.attach(link.connection), 1);

@@ -4,6 +4,7 @@
 #include "StandInWindows.h"
 
 #include "reminders/engine/ReminderManager.h"
+#include "reminders/engine/ReminderTableColumns.h"
 #include "reminders/engine/firing/ManagerReminderSource.h"
 #include "reminders/engine/firing/ReminderTick.h"
 #include "reminders/engine/firing/SilentActions.h"
@@ -24,7 +25,7 @@ struct ManagerFiringRig
     {
         const QString path = dir.filePath(QStringLiteral("tx6.dat"));
         const QString key = QStringLiteral("firing-test");
-        return CreateDataFile(path, key, DataFile::Reminders) == 1 && manager.OpenStore(path, key) == 1;
+        return CreateDataFile(path, key, ReminderTable::Layout) == 1 && manager.OpenStore(path, key) == 1;
     }
 
     // A reminder the way the editor stores it (no date range, no window); returns its id.
