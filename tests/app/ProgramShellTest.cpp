@@ -72,9 +72,9 @@ public:
 
     struct RecordingCountdown final : CountdownView
     {
-        explicit RecordingCountdown(QStringList& calls) : calls(calls) {}
-        void open() override { calls << QStringLiteral("countdown"); }
-        QStringList& calls;
+        explicit RecordingCountdown(QStringList& record) : record(record) {}
+        void open() override { record << QStringLiteral("countdown"); }
+        QStringList& record;
     };
 
     QStringList calls;

@@ -30,8 +30,8 @@ TEST_F(PanelEntryTest, AsksForThePasswordByRuleFlagAndLogin)
 {
     using P = PanelEntry::Password;
     const PasswordCase cases[] = {
-        {"定时提醒 flag set", P::WhenFlagSet, Permission::ReminderList, true, false, true},
-        {"定时提醒 flag set, logged in", P::WhenFlagSet, Permission::ReminderList, true, true, false},
+        {"定时提醒 flag set", P::WhenFlagSet, Permission::ViewReminders, true, false, true},
+        {"定时提醒 flag set, logged in", P::WhenFlagSet, Permission::ViewReminders, true, true, false},
         {"通讯管理 flag clear", P::WhenFlagSet, Permission::Contacts, false, false, false},
         {"记事管理 flag set", P::WhenFlagSet, Permission::Notes, true, false, true},
         {"备份数据", P::UnlessLoggedIn, std::nullopt, false, false, true},

@@ -42,7 +42,7 @@ TEST_F(ProgramStateTest, OnlyAFlagOfOneAsksForThePassword)
     state.SetPermissions({1, 0, 2, -1, 1, 0});
 
     EXPECT_EQ(heard, 1);
-    EXPECT_TRUE(state.NeedsPassword(Permission::ReminderList));
+    EXPECT_TRUE(state.NeedsPassword(Permission::ViewReminders));
     EXPECT_FALSE(state.NeedsPassword(Permission::AddReminder));
     EXPECT_FALSE(state.NeedsPassword(Permission::ChangeReminder));
     EXPECT_FALSE(state.NeedsPassword(Permission::DeleteReminder));
