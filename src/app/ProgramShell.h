@@ -136,7 +136,7 @@ private:
     void checkLogonStart();
     void startTicks();
     void setUpTray();
-    void onReminderSecond(DateTime second);
+    void onReminderSecond(DateTime second, SecondTicker::Pass pass);
 
     Setup m_setup;
     PlatformServices m_services;

@@ -35,7 +35,7 @@ TEST(FiringSoakTest, EveryMinuteFiresOnceForTenMinutes)
     std::vector<DateTime> evaluated;
     std::vector<DateTime> fired;
     std::vector<int> lateMs;
-    SecondTicker ticker(wall, [&](DateTime second) {
+    SecondTicker ticker(wall, [&](DateTime second, SecondTicker::Pass) {
         evaluated.push_back(second);
         lateMs.push_back(static_cast<int>(QDateTime::currentMSecsSinceEpoch() % 1000));
         const int before = rig.popup.queue.size();
