@@ -32,6 +32,7 @@ void DueComputation::run(ReminderList& cache, ReminderList& due, const ChangedRe
 {
     due.clear();
     for (ReminderRecord& r : cache) {
+        // A second evaluated again: a snoozed reminder only for its snooze.
         bool evaluateKind = true;
         if (changed && !changed->saved.contains(r.id)) {
             if (!changed->snoozed.contains(r.id)) {
@@ -55,9 +56,6 @@ void DueComputation::run(ReminderList& cache, ReminderList& due, const ChangedRe
                 }
             }
         } else if (r.txzt == 1) {
-            evaluateKind = false;
-        }
-        if (changed && !changed->saved.contains(r.id)) {
             evaluateKind = false;
         }
 
