@@ -13,9 +13,10 @@ due="2024-03-05 08:00:00"
     fail "seeding"
 
 mkdir -p "$E2E_DIR/bin"
+# The shell's own clock, so that no further program start adds to the figure.
 cat >"$E2E_DIR/bin/xdg-open" <<STANDIN
 #!/usr/bin/env bash
-echo "\$(date '+%s.%N') \$*" >>"$E2E_DIR/opened"
+echo "\$EPOCHREALTIME \$*" >>"$E2E_DIR/opened"
 STANDIN
 chmod +x "$E2E_DIR/bin/xdg-open"
 export PATH="$E2E_DIR/bin:$PATH"
