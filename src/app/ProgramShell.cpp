@@ -49,7 +49,7 @@ ProgramShell::ProgramShell(Setup setup, PlatformServices services, const Clock& 
       m_reminderTick(m_reminderSource, m_countdown, m_systemActions, m_silentActions, windows.Popup(),
                      windows.ListPanel()),
       m_monitorTick(services.upTime, services.input, m_countdown, m_systemActions, MonitorSettings{}),
-      m_reminderTimer(wallClock, [this](DateTime second) { onReminderSecond(second); })
+      m_reminderTimer(wallClock, [this](DateTime second, SecondTicker::Pass pass) { onReminderSecond(second, pass); })
 {
     m_monitorTimer.setInterval(1000);
     connect(&m_monitorTimer, &QTimer::timeout, this, [this] { m_monitorTick.run(); });
@@ -185,9 +185,12 @@ void ProgramShell::startTicks()
     m_monitorTimer.start();
 }
 
-void ProgramShell::onReminderSecond(DateTime second)
+void ProgramShell::onReminderSecond(DateTime second, SecondTicker::Pass pass)
 {
-    m_reminderTick.run(second);
+    if (pass == SecondTicker::Pass::First)
+        m_reminderTick.run(second);
+    else
+        m_reminderTick.runAgain(second);
 }
 
 void ProgramShell::setUpTray()

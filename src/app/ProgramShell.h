@@ -117,7 +117,7 @@ private:
     void checkLogonStart();
     void startTicks();
     void setUpTray();
-    void onReminderSecond(DateTime second);
+    void onReminderSecond(DateTime second, SecondTicker::Pass pass);
     void onSettingChanged(const SettingKey& key);
 
     Setup m_setup;

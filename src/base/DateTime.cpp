@@ -1,5 +1,6 @@
 #include "DateTime.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavrin {
@@ -208,15 +209,32 @@ DateTime DateTime::timePart() const
     return DateTime(DayNumberFromCivil(2000, 1, 1) * SecondsPerDay + secondOfDay());
 }
 
-DateTime DateTime::addMonths(int n) const
+DateTime DateTime::addMonths(int64_t n) const
 {
     int y, m, d;
     CivilFromDayNumber(dayNumber(), y, m, d);
-    const int64_t monthIndex = static_cast<int64_t>(y) * 12 + (m - 1) + n;
+    // Both indexes stay far from the int64 limits: the year of a moment fits an int.
+    constexpr int64_t firstIndex = 1 * 12;
+    constexpr int64_t lastIndex = 9999 * 12 + 11;
+    const int64_t fromIndex = static_cast<int64_t>(y) * 12 + (m - 1);
+    if (n > lastIndex - fromIndex) {
+        return latest();
+    }
+    if (n < firstIndex - fromIndex) {
+        return earliest();
+    }
+    const int64_t monthIndex = fromIndex + n;
     const int newYear = static_cast<int>(floorDiv(monthIndex, 12));
     const int newMonth = static_cast<int>(monthIndex - static_cast<int64_t>(newYear) * 12) + 1;
     const int newDay = std::min(d, daysInMonth(newYear, newMonth));
     return DateTime(DayNumberFromCivil(newYear, newMonth, newDay) * SecondsPerDay + secondOfDay());
+}
+
+DateTime DateTime::addYears(int64_t n) const
+{
+    // Beyond 10000 years either way the result is an end of the range all the same.
+    constexpr int64_t span = 10000;
+    return addMonths(std::clamp<int64_t>(n, -span, span) * 12);
 }
 
 } // namespace tavrin

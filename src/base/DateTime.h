@@ -17,6 +17,11 @@ class DateTime
 public:
     static constexpr int64_t SecondsPerDay = 86400;
 
+    // The calendar range: 0001-01-01 00:00:00 to 9999-12-31 23:59:59. Calendar arithmetic
+    // (addMonths, addYears) stops at its ends instead of running off them.
+    static constexpr DateTime earliest() { return DateTime(-693593 * SecondsPerDay); }
+    static constexpr DateTime latest() { return DateTime(2958466 * SecondsPerDay - 1); }
+
     constexpr DateTime() = default;
 
     // Builds a moment from calendar parts. Parts out of range are not checked here;
@@ -60,9 +65,10 @@ public:
 
     constexpr DateTime addSeconds(int64_t n) const { return DateTime(m_seconds + n); }
     constexpr DateTime addDays(int64_t n) const { return DateTime(m_seconds + n * SecondsPerDay); }
-    // Calendar months; the day is clamped to the target month's length.
-    DateTime addMonths(int n) const;
-    DateTime addYears(int n) const { return addMonths(n * 12); }
+    // Calendar months; the day is clamped to the target month's length. A target month
+    // outside the calendar range gives the range's nearer end.
+    DateTime addMonths(int64_t n) const;
+    DateTime addYears(int64_t n) const;
 
     constexpr int64_t secondsTo(DateTime other) const { return other.m_seconds - m_seconds; }
 

@@ -72,7 +72,7 @@ public:
 
     struct RecordingCountdown final : CountdownView
     {
-        explicit RecordingCountdown(QStringList& record) : record(record) {}
+        explicit RecordingCountdown(QStringList& calls) : record(calls) {}
         void open() override { record << QStringLiteral("countdown"); }
         QStringList& record;
     };

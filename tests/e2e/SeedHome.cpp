@@ -1,10 +1,11 @@
 // tavrin-e2e-seed: prepares a program home for the whole-program tests and the start-up
 // benchmarks: creates its three data files with the default key and adds reminders.
 //
-//   tavrin-e2e-seed --home DIR [--mix N] [--once "YYYY-MM-DD HH:MM:SS" [--web ADDRESS] [--silent]]
+//   tavrin-e2e-seed --home DIR [--mix N] [--once "YYYY-MM-DD HH:MM:SS" [--count N] [--web ADDRESS] [--silent]]
 //
 // --mix N adds N reminders of every kind (the engine benchmarks' mix); --once adds one
 // reminder due at that second, with a web page to open and, with --silent, no pop-up.
+// With --count N it adds N of them one a second apart, the i-th (from 0) opening ADDRESS/i.
 #include "ReminderMix.h"
 
 #include "app/ProgramDataTables.h"
@@ -43,7 +44,9 @@ int main(int argc, char* argv[])
                                         QStringLiteral("moment"));
     const QCommandLineOption webOption(QStringLiteral("web"), QStringLiteral("Its web page."), QStringLiteral("address"));
     const QCommandLineOption silentOption(QStringLiteral("silent"), QStringLiteral("No pop-up window."));
-    parser.addOptions({homeOption, mixOption, onceOption, webOption, silentOption});
+    const QCommandLineOption countOption(QStringLiteral("count"), QStringLiteral("How many, a second apart."),
+                                         QStringLiteral("n"));
+    parser.addOptions({homeOption, mixOption, onceOption, webOption, silentOption, countOption});
     parser.process(app);
     if (!parser.isSet(homeOption))
         return Fail(QStringLiteral("--home is required"));
@@ -81,17 +84,21 @@ int main(int argc, char* argv[])
         const std::optional<DateTime> at = DateTime::parse(parser.value(onceOption));
         if (!at)
             return Fail(QStringLiteral("--once wants YYYY-MM-DD HH:MM:SS"));
-        ReminderRecord reminder;
-        reminder.txfs = ReminderKind::Once;
-        reminder.txrw = ReminderTask::Remind;
-        reminder.ksdate = reminder.jsdate = reminder.kstime = reminder.jstime = reminder.txdate = *at;
-        reminder.txbt = QStringLiteral("整点提醒");
-        reminder.txnr = QStringLiteral("打开网页");
-        reminder.txlx = QStringLiteral("普通提醒");
-        reminder.txwy = parser.value(webOption);
-        reminder.txdz = parser.isSet(silentOption) ? 1 : 0;
-        if (manager.SaveReminder(reminder) != 1)
-            return Fail(QStringLiteral("cannot add the reminder"));
+        const bool series = parser.isSet(countOption);
+        const int count = series ? parser.value(countOption).toInt() : 1;
+        for (int i = 0; i < count; ++i) {
+            ReminderRecord reminder;
+            reminder.txfs = ReminderKind::Once;
+            reminder.txrw = ReminderTask::Remind;
+            reminder.ksdate = reminder.jsdate = reminder.kstime = reminder.jstime = reminder.txdate = at->addSeconds(i);
+            reminder.txbt = QStringLiteral("整点提醒");
+            reminder.txnr = QStringLiteral("打开网页");
+            reminder.txlx = QStringLiteral("普通提醒");
+            reminder.txwy = series ? parser.value(webOption) + QLatin1Char('/') + QString::number(i) : parser.value(webOption);
+            reminder.txdz = parser.isSet(silentOption) ? 1 : 0;
+            if (manager.SaveReminder(reminder) != 1)
+                return Fail(QStringLiteral("cannot add the reminder"));
+        }
     }
     manager.CloseStore();
     notes.close();

@@ -4,6 +4,8 @@
 
 #include "base/DateTime.h"
 
+#include <optional>
+
 namespace tavrin {
 
 // The next advance notice of a reminder, planned when it is loaded or saved.
@@ -15,9 +17,13 @@ struct AdvancePlan
 
 // The moment of the first advance notice before the next occurrence of the reminder at or
 // after now (tqsj units of tqdw before it). When the advance period has already begun, the
-// next notice on the unit's grid after now, with the units still left. When the next
-// occurrence cannot be worked out (a lunar date outside the calendar), the record's own
-// tqdate and tqsy come back unchanged.
+// next notice on the unit's grid after now, with the units still left; a series never holds
+// more than tqsj notices. When the next occurrence lies after the end of the date range, no
+// units are left. When it cannot be worked out (a lunar date outside the calendar, or it
+// never fires again), the record's own tqdate and tqsy come back unchanged.
 AdvancePlan AdvanceTime(const ReminderRecord& record, DateTime now);
+
+// The same, empty when there is no next occurrence to plan from.
+std::optional<AdvancePlan> NextAdvanceSeries(const ReminderRecord& record, DateTime now);
 
 } // namespace tavrin

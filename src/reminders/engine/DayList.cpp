@@ -1,11 +1,11 @@
 #include "DayList.h"
 
 #include "CalendarDay.h"
+#include "NextOccurrence.h"
 #include "ReminderRules.h"
 #include "UnitArithmetic.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace tavrin {
 
@@ -16,13 +16,11 @@ bool dayMatches(int day, int64_t wanted, int daysInMonth)
     return day == std::min<int64_t>(wanted, daysInMonth);
 }
 
-// A minute or hour cycle counted from `from`: whether a firing can fall on the day. With a
-// cycle shorter than a day every day has one.
-bool cycleReachesDay(const CalendarDay& x, DateTime from, int32_t n, int32_t unit, int64_t unitsPerDay)
+// A minute or hour cycle, with or without a daily window: whether a firing falls on the day.
+bool cycleFiresOnDay(const ReminderRecord& r, const CalendarDay& x)
 {
-    const int64_t s = std::llabs(UnitsBetween(x.date(), from.datePart(), unit));
-    const int64_t rest = s % n;
-    return !(n - rest >= unitsPerDay && rest != 0 && x.dayNumber != from.dayNumber());
+    const auto next = NextCyclicFiring(r, x.date());
+    return next && next->dayNumber() == x.dayNumber;
 }
 
 bool cyclicOccursOn(const ReminderRecord& r, const CalendarDay& x)
@@ -35,9 +33,10 @@ bool cyclicOccursOn(const ReminderRecord& r, const CalendarDay& x)
     const DateTime start = r.ksdate;
     switch (r.cfdw) {
     case CycleUnit::Minute:
-        return cycleReachesDay(x, start, n, TimeUnit::Minute, 1440);
     case CycleUnit::Hour:
-        return cycleReachesDay(x, start, n, TimeUnit::Hour, 24);
+    case CycleUnit::MinuteFromLoad:
+        // "分~" counts from ksdate, which a load sets to the load moment.
+        return cycleFiresOnDay(r, x);
     case CycleUnit::Day:
         return (x.dayNumber - start.dayNumber()) % n == 0;
     case CycleUnit::Week:
@@ -49,8 +48,6 @@ bool cyclicOccursOn(const ReminderRecord& r, const CalendarDay& x)
             && dayMatches(x.day, start.day(), x.daysInMonth);
     case CycleUnit::DayOfMonthStep:
         return (x.day - int64_t{n}) % 10 == 0;
-    case CycleUnit::MinuteFromLoad:
-        return cycleReachesDay(x, r.txdate, n, TimeUnit::Minute, 1440);
     default:
         return false;
     }

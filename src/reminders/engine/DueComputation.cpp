@@ -1,6 +1,7 @@
 #include "DueComputation.h"
 
-#include "LunarOccurrence.h"
+#include "AdvanceTime.h"
+#include "NextOccurrence.h"
 #include "ReminderRowWriter.h"
 #include "ReminderRules.h"
 #include "UnitArithmetic.h"
@@ -18,12 +19,6 @@ int64_t matchDay(int64_t day, int daysInMonth)
     return std::min<int64_t>(day, daysInMonth);
 }
 
-DateTime withDayAndTime(DateTime month, int64_t day, DateTime timeSource)
-{
-    const int clamped = static_cast<int>(std::clamp<int64_t>(day, 1, month.daysInMonth()));
-    return DateTime::fromParts(month.year(), month.month(), clamped).addSeconds(timeSource.secondOfDay());
-}
-
 } // namespace
 
 DueComputation::DueComputation(DateTime now, ReminderRowWriter& writer)
@@ -33,13 +28,20 @@ DueComputation::DueComputation(DateTime now, ReminderRowWriter& writer)
 {
 }
 
-void DueComputation::run(ReminderList& cache, ReminderList& due)
+void DueComputation::run(ReminderList& cache, ReminderList& due, const ChangedReminders* changed)
 {
     due.clear();
     for (ReminderRecord& r : cache) {
+        // A second evaluated again: a snoozed reminder only for its snooze.
+        bool evaluateKind = true;
+        if (changed && !changed->saved.contains(r.id)) {
+            if (!changed->snoozed.contains(r.id)) {
+                continue;
+            }
+            evaluateKind = false;
+        }
         Outcome out;
         DateTime reference = r.ksdate;
-        bool evaluateKind = true;
         if (r.xctx == 1) {
             if (m_now > r.txdate) {
                 // The snooze went by unseen: drop it and fall back to the own schedule.
@@ -131,25 +133,24 @@ void DueComputation::evaluateOnce(ReminderRecord& r, DateTime reference, bool se
             out.fired = true;
             planAdvanceFrom(r, r.ksdate, setsUnitsLeft);
         }
-    } else if (m_now == r.tqdate) {
-        fireAsAdvance(r, out);
+    } else {
+        advanceCheck(r, out);
     }
 }
 
 void DueComputation::evaluateDaily(ReminderRecord& r, DateTime reference, Outcome& out) const
 {
+    const bool excluded = WeekdayListed(r.notxweek, m_today.weekday);
     if (r.tqsj < 1) {
-        out.fired = timeIs(reference) && !WeekdayListed(r.notxweek, m_today.weekday);
+        out.fired = timeIs(reference) && !excluded;
         return;
     }
-    if (WeekdayListed(r.notxweek, m_today.weekday)) {
-        return;
-    }
-    if (timeIs(reference)) {
+    // An excluded day has no firing of its own, but may hold notices for the next day that fires.
+    if (!excluded && timeIs(reference)) {
         out.fired = true;
-        planAdvanceFrom(r, m_now.addDays(1), true);
-    } else if (timeIs(r.tqdate)) {
-        fireAsAdvance(r, out);
+        planNextSeries(r);
+    } else {
+        advanceCheck(r, out);
     }
 }
 
@@ -161,7 +162,7 @@ void DueComputation::evaluateWeekly(ReminderRecord& r, DateTime reference, Outco
     }
     if (timeIs(reference) && WeekdayListed(r.txweek, m_today.weekday)) {
         out.fired = true;
-        planAdvanceFrom(r, m_now.addDays(7), true);
+        planNextSeries(r);
     } else {
         advanceCheck(r, out);
     }
@@ -176,7 +177,7 @@ void DueComputation::evaluateMonthly(ReminderRecord& r, DateTime reference, Outc
     }
     if (timeIs(reference) && dayMatches()) {
         out.fired = true;
-        planAdvanceFrom(r, withDayAndTime(m_now.addMonths(1), FieldNumber(r.txdays), r.ksdate), true);
+        planNextSeries(r);
     } else {
         advanceCheck(r, out);
     }
@@ -194,7 +195,7 @@ void DueComputation::evaluateYearly(ReminderRecord& r, DateTime reference, Outco
     }
     if (timeIs(reference) && dateMatches()) {
         out.fired = true;
-        planAdvanceFrom(r, withDayAndTime(m_now.addYears(1), FieldNumber(r.txdays), r.ksdate), true);
+        planNextSeries(r);
     } else {
         advanceCheck(r, out);
     }
@@ -202,7 +203,7 @@ void DueComputation::evaluateYearly(ReminderRecord& r, DateTime reference, Outco
 
 void DueComputation::evaluateCyclic(ReminderRecord& r, DateTime reference, Outcome& out) const
 {
-    const int32_t n = r.cfsj;
+    const int64_t n = r.cfsj;
     // A zero interval never fires.
     if (n == 0 && r.cfdw != CycleUnit::DayOfMonthStep) {
         return;
@@ -211,57 +212,45 @@ void DueComputation::evaluateCyclic(ReminderRecord& r, DateTime reference, Outco
     // Counting starts at the start moment: before it only advance notices fire.
     const bool started = m_now >= start;
     bool matches = false;
-    DateTime next;
     switch (r.cfdw) {
     case CycleUnit::Minute: {
-        const int startTime = r.kstime.secondOfDay();
-        const int windowEnd = r.jstime.secondOfDay();
+        const MinuteWindow window = MinuteWindow::of(r);
         int64_t h = 0;
-        if (startTime != windowEnd) {
-            if (m_today.secondOfDay < startTime || m_today.secondOfDay > windowEnd) {
-                return;
+        if (!window.isWholeDay()) {
+            // Outside the window nothing of its own fires; a notice for the next opening may.
+            if (!window.contains(m_today.secondOfDay)) {
+                break;
             }
-            // Minutes since the window opened today.
-            h = m_today.secondOfDay / 60 - startTime / 60;
+            h = window.minutesSinceOpening(m_today.secondOfDay);
         } else {
             h = UnitsBetween(m_now, start, TimeUnit::Minute);
         }
         matches = started && m_now.second() == start.second() && h % n == 0;
-        next = m_now.addSeconds(int64_t{n} * 60);
         break;
     }
     case CycleUnit::Hour:
         matches = started && m_now.secondOfDay() % 3600 == start.secondOfDay() % 3600
             && UnitsBetween(m_now, start, TimeUnit::Hour) % n == 0;
-        next = m_now.addSeconds(int64_t{n} * 3600);
         break;
     case CycleUnit::Day:
         matches = started && timeIs(r.kstime) && UnitsBetween(m_now, start, TimeUnit::Day) % n == 0;
-        next = m_now.addDays(n);
         break;
     case CycleUnit::Week:
         // Every n-th week on the weekday of the start.
         matches = started && timeIs(r.kstime) && m_today.weekday == start.weekday()
             && UnitsBetween(m_now, start, TimeUnit::Week) % n == 0;
-        next = m_now.addDays(int64_t{n} * 7);
         break;
     case CycleUnit::Month:
         matches = started && timeIs(r.kstime) && m_today.day == matchDay(start.day(), m_today.daysInMonth)
             && UnitsBetween(m_now, start, TimeUnit::Month) % n == 0;
-        if (matches) {
-            next = withDayAndTime(m_now.addMonths(n), start.day(), start);
-        }
         break;
     case CycleUnit::Year:
         matches = started && timeIs(r.kstime) && m_today.month == start.month()
             && m_today.day == matchDay(start.day(), m_today.daysInMonth)
             && UnitsBetween(m_now, start, TimeUnit::Year) % n == 0;
-        if (matches) {
-            next = withDayAndTime(m_now.addYears(n), start.day(), start);
-        }
         break;
     case CycleUnit::DayOfMonthStep:
-        out.fired = started && timeIs(reference) && (m_today.day - int64_t{n}) % 10 == 0;
+        out.fired = started && timeIs(reference) && (m_today.day - n) % 10 == 0;
         return;
     case CycleUnit::MinuteFromLoad:
         out.fired = started && m_now.second() == start.second()
@@ -276,7 +265,7 @@ void DueComputation::evaluateCyclic(ReminderRecord& r, DateTime reference, Outco
     }
     if (matches) {
         out.fired = true;
-        planAdvanceFrom(r, next, true);
+        planNextSeries(r);
     } else {
         advanceCheck(r, out);
     }
@@ -297,11 +286,7 @@ void DueComputation::evaluateLunarMonthly(ReminderRecord& r, DateTime reference,
     }
     if (timeIs(reference) && dayMatches()) {
         out.fired = true;
-        const int64_t day = FieldNumber(r.txdays);
-        const LunarMonth next = NextLunarMonth({lunar.year, lunar.month, lunar.leap});
-        if (const auto date = LunarMatchDay(next, day)) {
-            planAdvanceFrom(r, date->addSeconds(m_today.secondOfDay), true);
-        }
+        planNextSeries(r);
     } else {
         advanceCheck(r, out);
     }
@@ -326,10 +311,7 @@ void DueComputation::evaluateLunarYearly(ReminderRecord& r, DateTime reference, 
     }
     if (timeIs(reference) && dateMatches()) {
         out.fired = true;
-        const auto month = static_cast<int>(FieldNumber(r.txmonth));
-        if (const auto date = LunarMatchDay({lunar.year + 1, month, leap}, FieldNumber(r.txdays))) {
-            planAdvanceFrom(r, date->addSeconds(m_today.secondOfDay), true);
-        }
+        planNextSeries(r);
     } else {
         advanceCheck(r, out);
     }
@@ -345,8 +327,21 @@ void DueComputation::fireAsAdvance(ReminderRecord& r, Outcome& out) const
 
 void DueComputation::advanceCheck(ReminderRecord& r, Outcome& out) const
 {
-    if (m_now == r.tqdate) {
+    // A series gives at most its units' worth of notices, so a plan that missed its
+    // occurrence cannot run on past it.
+    if (r.tqsy >= 1 && m_now == r.tqdate) {
         fireAsAdvance(r, out);
+    }
+}
+
+void DueComputation::planNextSeries(ReminderRecord& r) const
+{
+    // From the occurrence the reminder really fires on next, after this second.
+    if (const auto plan = NextAdvanceSeries(r, m_now.addSeconds(1))) {
+        r.tqdate = plan->moment;
+        r.tqsy = plan->unitsLeft;
+    } else {
+        r.tqsy = 0;
     }
 }
 

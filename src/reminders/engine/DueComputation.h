@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalendarDay.h"
+#include "ChangedReminders.h"
 #include "ReminderRecord.h"
 
 namespace tavrin {
@@ -17,7 +18,9 @@ public:
     DueComputation(DateTime now, ReminderRowWriter& writer);
 
     // Empties due, then appends a copy of every reminder of the cache due now, in cache order.
-    void run(ReminderList& cache, ReminderList& due);
+    // With `changed` (a second that comes round again after the clock was set back), only the
+    // reminders changed since are evaluated, as ChangedReminders says.
+    void run(ReminderList& cache, ReminderList& due, const ChangedReminders* changed = nullptr);
 
 private:
     struct Outcome
@@ -38,6 +41,7 @@ private:
 
     void fireAsAdvance(ReminderRecord& r, Outcome& out) const;
     void advanceCheck(ReminderRecord& r, Outcome& out) const;
+    void planNextSeries(ReminderRecord& r) const;
     static void planAdvanceFrom(ReminderRecord& r, DateTime occurrence, bool setsUnitsLeft);
     void clearSnooze(ReminderRecord& r);
 

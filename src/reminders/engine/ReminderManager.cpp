@@ -2,6 +2,7 @@
 
 #include "DayList.h"
 #include "DueComputation.h"
+#include "LoadedRecord.h"
 #include "ReminderRowReader.h"
 #include "ReminderState.h"
 #include "ReminderTable.h"
@@ -108,27 +109,10 @@ int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, R
 
 void ReminderManager::prepareLoaded(ReminderRecord& r, int32_t storedCounter, DateTime now)
 {
-    // A snooze whose moment went by while the program was not running is dropped.
-    if (r.xctx == 1 && now > r.txdate) {
-        r.xctx = 0;
-        r.txdate = r.ksdate;
-        if (!m_readOnly && !WriteSnooze(r.id, 0, r.ksdate)) {
-            showMessage(QStringLiteral("修改提醒时间失败！"));
-        }
-    }
-    if (r.txfs == ReminderKind::Cyclic) {
-        r.cfjs = storedCounter;
-        if (r.cfdw == CycleUnit::MinuteFromLoad) {
-            // "分~" counts its minutes from the load, in memory only.
-            r.ksdate = r.kstime = r.jstime = r.jsdate = r.txdate = now;
-        }
-    } else {
-        r.cfjs = 0;
-    }
-    if (r.tqsj > 0) {
-        const AdvancePlan plan = tavrin::AdvanceTime(r, now);
-        r.tqdate = plan.moment;
-        r.tqsy = plan.unitsLeft;
+    const DateTime storedStart = r.ksdate;
+    if (PrepareLoadedRecord(r, storedCounter, now) == LoadedSnooze::Dropped && !m_readOnly
+        && !WriteSnooze(r.id, 0, storedStart)) {
+        showMessage(QStringLiteral("修改提醒时间失败！"));
     }
 }
 
@@ -147,6 +131,7 @@ int ReminderManager::SaveReminder(ReminderRecord& record)
             record.txnr = ReminderRowReader(rows).readContent();
         }
         m_cache.append(record);
+        noteSaved(record.id);
         ReminderRecord& added = m_cache.last();
         if (added.tqsj > 0) {
             const AdvancePlan plan = tavrin::AdvanceTime(added, now);
@@ -162,6 +147,7 @@ int ReminderManager::SaveReminder(ReminderRecord& record)
         return 0;
     }
     if (ReminderRecord* stored = cached(record.id)) {
+        noteSaved(record.id);
         *stored = record;
         if (stored->tqsj > 0) {
             const AdvancePlan plan = tavrin::AdvanceTime(*stored, now);
@@ -291,6 +277,9 @@ int ReminderManager::SetNextTime(int32_t id, int32_t flag, DateTime moment)
     }
     record->xctx = flag;
     record->txdate = at;
+    if (flag == 1) {
+        m_changedSinceTick.snoozed.insert(id);
+    }
     return 1;
 }
 
@@ -333,7 +322,13 @@ int32_t ReminderManager::ReminderState(const ReminderRecord& record) const
 
 void ReminderManager::DueReminders(ReminderList& out)
 {
+    m_changedSinceTick.clear();
     DueComputation(m_clock.now(), *this).run(m_cache, out);
+}
+
+void ReminderManager::DueRemindersAgain(ReminderList& out)
+{
+    DueComputation(m_clock.now(), *this).run(m_cache, out, &m_changedSinceTick);
 }
 
 void ReminderManager::DayList(DateTime date, ReminderList& out) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdvanceTime.h"
+#include "ChangedReminders.h"
 #include "ReminderRecord.h"
 #include "ReminderRowWriter.h"
 
@@ -88,6 +89,10 @@ public:
 
     int32_t ReminderState(const ReminderRecord& record) const;
     void DueReminders(ReminderList& out);
+    // For a second that comes round again after the clock was set back: only the reminders
+    // saved or snoozed since the last first evaluation of a second are evaluated (the snoozed
+    // ones for their snooze only), so that nothing fires twice and nothing new is lost.
+    void DueRemindersAgain(ReminderList& out);
     void DayList(DateTime date, ReminderList& out) const;
     AdvancePlan AdvanceTime(const ReminderRecord& record) const;
 
@@ -117,6 +122,7 @@ private:
     int WriteRepeatCounter(int32_t id, int32_t counter) override;
 
     ReminderRecord* cached(int32_t id);
+    void noteSaved(int32_t id) { m_changedSinceTick.saved.insert(id); }
     // Seeds the parts of a freshly loaded record that are not plain columns.
     void prepareLoaded(ReminderRecord& record, int32_t storedCounter, DateTime now);
     void showMessage(const QString& text) const;
@@ -128,6 +134,7 @@ private:
     QString m_key;
     bool m_readOnly = false;
     MessageSink m_showMessage;
+    ChangedReminders m_changedSinceTick;
 };
 
 } // namespace tavrin

@@ -2,6 +2,8 @@
 
 #include "ReminderRecord.h"
 
+#include <algorithm>
+
 namespace tavrin {
 
 namespace {
@@ -49,23 +51,30 @@ int64_t cutDifference(DateTime a, DateTime b, int64_t unitSeconds)
 
 DateTime AddUnits(DateTime moment, int32_t unit, int64_t n)
 {
+    // A step of more than the whole calendar range lands on one of its ends either way;
+    // clamping first keeps the products below far from overflowing.
+    constexpr int64_t rangeSeconds = 10000LL * 366 * DateTime::SecondsPerDay;
+    const auto exact = [&](int64_t unitSeconds) {
+        const int64_t steps = std::clamp(n, -rangeSeconds / unitSeconds, rangeSeconds / unitSeconds);
+        return std::clamp(moment.addSeconds(steps * unitSeconds), DateTime::earliest(), DateTime::latest());
+    };
     switch (unit) {
     case TimeUnit::Year:
-        return moment.addMonths(static_cast<int>(n * 12));
+        return moment.addYears(n);
     case TimeUnit::Quarter:
-        return moment.addMonths(static_cast<int>(n * 3));
+        return moment.addMonths(std::clamp<int64_t>(n, -40000, 40000) * 3);
     case TimeUnit::Month:
-        return moment.addMonths(static_cast<int>(n));
+        return moment.addMonths(n);
     case TimeUnit::Week:
-        return moment.addDays(n * 7);
+        return exact(7 * DateTime::SecondsPerDay);
     case TimeUnit::Day:
-        return moment.addDays(n);
+        return exact(DateTime::SecondsPerDay);
     case TimeUnit::Hour:
-        return moment.addSeconds(n * 3600);
+        return exact(3600);
     case TimeUnit::Minute:
-        return moment.addSeconds(n * 60);
+        return exact(60);
     case TimeUnit::Second:
-        return moment.addSeconds(n);
+        return exact(1);
     default:
         return moment;
     }

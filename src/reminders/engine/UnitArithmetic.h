@@ -9,8 +9,9 @@ namespace tavrin {
 // Date-time arithmetic in the time units of TimeUnit (1 year … 8 second).
 
 // n units later (earlier for negative n). Years, quarters and months keep the day number
-// where the target month has it, else take its last day; weeks are 7 days. An unknown unit
-// leaves the moment as it is.
+// where the target month has it, else take its last day; weeks are 7 days. The result stays
+// inside the calendar range (DateTime::earliest() … latest()), at its end when n runs past
+// it. An unknown unit leaves the moment as it is.
 DateTime AddUnits(DateTime moment, int32_t unit, int64_t n);
 
 // Whole units from b to a, as the cyclic reminders count them:

@@ -1,6 +1,7 @@
 #include "EngineTestSupport.h"
 
 #include "reminders/engine/AdvanceTime.h"
+#include "reminders/engine/LoadedRecord.h"
 #include "reminders/engine/ReminderState.h"
 
 #include "calendar/LunarCalendar.h"
@@ -202,6 +203,20 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"a paused reminder never fires",
                  K(Kind::Daily, At(2024, 3, 1, 9, 0, 0)).paused(),
                  Daily(At(2024, 3, 1), 3, 9, 0, 0),
+                 {}},
+        Scenario{"cyclic every 30 minutes in a window 22:00-01:00 runs on past midnight",
+                 K(Kind::Cyclic, At(2024, 3, 5, 22, 0, 0)).cycle(30, CycleUnit::Minute).windowEnd(At(2024, 3, 10, 1, 0, 0)),
+                 Seconds(At(2024, 3, 5, 0, 0, 0), At(2024, 3, 6, 23, 59, 59)),
+                 Join(Join(Every(At(2024, 3, 5, 22, 0, 0), At(2024, 3, 5, 23, 30, 0), 1800),
+                           Every(At(2024, 3, 6, 0, 0, 0), At(2024, 3, 6, 1, 0, 0), 1800)),
+                      Every(At(2024, 3, 6, 22, 0, 0), At(2024, 3, 6, 23, 30, 0), 1800))},
+        Scenario{"cyclic every 178956971 years fires at its start without overflowing",
+                 K(Kind::Cyclic, At(2024, 3, 5, 9, 0, 0)).cycle(178956971, CycleUnit::Year),
+                 Daily(At(2024, 3, 1), 10, 9, 0, 0),
+                 {At(2024, 3, 5, 9)}},
+        Scenario{"cyclic every 2147483647 years started in the past never fires again",
+                 K(Kind::Cyclic, At(2020, 6, 1, 9, 0, 0)).cycle(2147483647, CycleUnit::Year),
+                 Daily(At(2024, 5, 25), 14, 9, 0, 0),
                  {}}),
     [](const ::testing::TestParamInfo<Scenario>& param) { return "case" + std::to_string(param.index); });
 
@@ -235,6 +250,166 @@ std::vector<Firing> Firings(const TickWalk& w)
     }
     return out;
 }
+
+// Seeds the record as a load at loadedAt does, then walks.
+TickWalk Loaded(ReminderRecord r, DateTime loadedAt)
+{
+    PrepareLoadedRecord(r, 0, loadedAt);
+    return TickWalk(ReminderList{r});
+}
+
+struct SeriesScenario
+{
+    const char* name;
+    ReminderRecord record;
+    DateTime loadedAt;
+    Walker walk;
+    std::vector<Firing> expected;
+};
+
+void PrintTo(const SeriesScenario& s, std::ostream* os)
+{
+    *os << s.name;
+}
+
+class SeriesScenarioTest : public ::testing::TestWithParam<SeriesScenario>
+{
+};
+
+// Each firing second with its notice flag and units left; anything more (a second notice, a
+// stray one, one fired twice) shows as a difference.
+TEST_P(SeriesScenarioTest, FiresEachNoticeAndOccurrenceOnce)
+{
+    const SeriesScenario& s = GetParam();
+    TickWalk walk = Loaded(s.record, s.loadedAt);
+    s.walk(walk);
+    EXPECT_EQ(Firings(walk), s.expected);
+}
+
+// A notice one unit before each of the moments, then the moment itself with the next
+// series planned.
+std::vector<Firing> NoticeThenFiring(const std::vector<DateTime>& moments, int64_t unitSeconds, int32_t left)
+{
+    std::vector<Firing> out;
+    for (const DateTime t : moments) {
+        out.push_back({t.addSeconds(-unitSeconds), 1, 1});
+        out.push_back({t, 0, left});
+    }
+    return out;
+}
+
+std::vector<Firing> FiveMinuteSeries(DateTime t)
+{
+    return {{t.addSeconds(-300), 1, 5}, {t.addSeconds(-240), 1, 4}, {t.addSeconds(-180), 1, 3},
+            {t.addSeconds(-120), 1, 2}, {t.addSeconds(-60), 1, 1},  {t, 0, 5}};
+}
+
+std::vector<Firing> JoinFirings(std::vector<Firing> a, const std::vector<Firing>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+constexpr int32_t Int32Max = 2147483647;
+
+INSTANTIATE_TEST_SUITE_P(
+    AdvanceNoticesAndSnoozes, SeriesScenarioTest,
+    ::testing::Values(
+        SeriesScenario{"monthly on day 5 with a range from the 20th: notices before the 5th only",
+                       K(Kind::Monthly, At(2024, 3, 20, 9, 0, 0)).day(5).range(At(2024, 12, 31, 9, 0, 0))
+                           .advance(5, TimeUnit::Minute),
+                       At(2024, 3, 20, 8, 0, 0),
+                       [](TickWalk& w) {
+                           w.seconds(At(2024, 3, 20, 8, 0, 0), At(2024, 3, 21, 12, 0, 0));
+                           w.seconds(At(2024, 4, 5, 8, 50, 0), At(2024, 4, 5, 9, 1, 0));
+                           w.seconds(At(2024, 5, 5, 8, 50, 0), At(2024, 5, 5, 9, 1, 0));
+                       },
+                       JoinFirings(FiveMinuteSeries(At(2024, 4, 5, 9)), FiveMinuteSeries(At(2024, 5, 5, 9)))},
+        SeriesScenario{"yearly on 15 March with a start in January: two notices before each 15 March",
+                       K(Kind::Yearly, At(2024, 1, 10, 9, 0, 0)).month(3).day(15).range(At(2026, 12, 31, 9, 0, 0))
+                           .advance(2, TimeUnit::Day),
+                       At(2024, 1, 10, 8, 0, 0),
+                       Daily(At(2024, 1, 10), 431, 9, 0, 0),
+                       {{At(2024, 3, 13, 9), 1, 2}, {At(2024, 3, 14, 9), 1, 1}, {At(2024, 3, 15, 9), 0, 2},
+                        {At(2025, 3, 13, 9), 1, 2}, {At(2025, 3, 14, 9), 1, 1}, {At(2025, 3, 15, 9), 0, 2}}},
+        SeriesScenario{"weekly on Monday and Wednesday: a notice before each listed day",
+                       K(Kind::Weekly, At(2024, 3, 1, 9, 0, 0)).week("2-4").advance(1, TimeUnit::Hour),
+                       At(2024, 3, 3, 12, 0, 0),
+                       Seconds(At(2024, 3, 3, 12, 0, 0), At(2024, 3, 7, 10, 0, 0)),
+                       NoticeThenFiring({At(2024, 3, 4, 9), At(2024, 3, 6, 9)}, 3600, 1)},
+        SeriesScenario{"daily without Saturdays: no notice for Saturday, the notices before Sunday",
+                       K(Kind::Daily, At(2024, 3, 1, 10, 0, 0)).notWeek("7").advance(2, TimeUnit::Hour),
+                       At(2024, 3, 8, 7, 0, 0),
+                       Seconds(At(2024, 3, 8, 7, 0, 0), At(2024, 3, 10, 11, 0, 0)),
+                       {{At(2024, 3, 8, 8), 1, 2}, {At(2024, 3, 8, 9), 1, 1}, {At(2024, 3, 8, 10), 0, 2},
+                        {At(2024, 3, 10, 8), 1, 2}, {At(2024, 3, 10, 9), 1, 1}, {At(2024, 3, 10, 10), 0, 2}}},
+        SeriesScenario{"daily on weekdays with a day's notice: Sunday announces Monday",
+                       K(Kind::Daily, At(2024, 3, 1, 10, 0, 0)).notWeek("1-7").advance(1, TimeUnit::Day),
+                       At(2024, 3, 8, 12, 0, 0),
+                       Daily(At(2024, 3, 9), 4, 10, 0, 0),
+                       {{At(2024, 3, 10, 10), 1, 1}, {At(2024, 3, 11, 10), 0, 0}, {At(2024, 3, 12, 10), 0, 0}}},
+        SeriesScenario{"cyclic in a window 09:00-10:29: notices before the opening, none for 10:30",
+                       K(Kind::Cyclic, At(2024, 3, 5, 9, 0, 0)).cycle(30, CycleUnit::Minute)
+                           .windowEnd(At(2024, 3, 20, 10, 29, 0)).advance(2, TimeUnit::Minute),
+                       At(2024, 3, 5, 8, 0, 0),
+                       Seconds(At(2024, 3, 5, 8, 0, 0), At(2024, 3, 6, 9, 1, 0)),
+                       [] {
+                           std::vector<Firing> out;
+                           for (const DateTime at : {At(2024, 3, 5, 9, 0), At(2024, 3, 5, 9, 30), At(2024, 3, 5, 10, 0),
+                                                     At(2024, 3, 6, 9, 0)}) {
+                               out.insert(out.end(),
+                                          {{at.addSeconds(-120), 1, 2}, {at.addSeconds(-60), 1, 1}, {at, 0, 2}});
+                           }
+                           return out;
+                       }()},
+        SeriesScenario{"cyclic in a window past midnight with a minute's notice",
+                       K(Kind::Cyclic, At(2024, 3, 5, 22, 0, 0)).cycle(30, CycleUnit::Minute)
+                           .windowEnd(At(2024, 3, 10, 1, 0, 0)).advance(1, TimeUnit::Minute),
+                       At(2024, 3, 5, 21, 0, 0),
+                       Seconds(At(2024, 3, 5, 21, 0, 0), At(2024, 3, 6, 1, 31, 0)),
+                       NoticeThenFiring(Every(At(2024, 3, 5, 22, 0, 0), At(2024, 3, 6, 1, 0, 0), 1800), 60, 1)},
+        SeriesScenario{"a snooze of a 分~ reminder survives the load and fires once",
+                       K(Kind::Cyclic, At(2024, 3, 5, 8, 0, 0)).cycle(10, CycleUnit::MinuteFromLoad)
+                           .snooze(At(2024, 3, 5, 10, 3, 0)),
+                       At(2024, 3, 5, 10, 0, 30),
+                       Seconds(At(2024, 3, 5, 10, 0, 30), At(2024, 3, 5, 10, 20, 30)),
+                       {{At(2024, 3, 5, 10, 3, 0), 0, 0}, {At(2024, 3, 5, 10, 10, 30), 0, 0},
+                        {At(2024, 3, 5, 10, 20, 30), 0, 0}}},
+        SeriesScenario{"clock set back an hour: a new snooze and a new reminder fire, nothing twice",
+                       K(Kind::Daily, At(2024, 3, 1, 11, 59, 55)).id(1),
+                       At(2024, 3, 5, 11, 59, 0),
+                       [](TickWalk& w) {
+                           w.seconds(At(2024, 3, 5, 11, 59, 50), At(2024, 3, 5, 12, 0, 0));
+                           ChangedReminders changed;
+                           w.again(At(2024, 3, 5, 11, 0, 0), At(2024, 3, 5, 11, 10, 0), changed);
+                           w.cache[0].xctx = 1;
+                           w.cache[0].txdate = At(2024, 3, 5, 11, 15, 0);
+                           changed.snoozed.insert(1);
+                           w.again(At(2024, 3, 5, 11, 10, 1), At(2024, 3, 5, 11, 20, 0), changed);
+                           w.cache.append(K(Kind::Once, At(2024, 3, 5, 11, 40, 0)).id(2));
+                           changed.saved.insert(2);
+                           w.again(At(2024, 3, 5, 11, 20, 1), At(2024, 3, 5, 12, 0, 0), changed);
+                           w.seconds(At(2024, 3, 5, 12, 0, 1), At(2024, 3, 5, 12, 1, 0));
+                       },
+                       {{At(2024, 3, 5, 11, 59, 55), 0, 0}, {At(2024, 3, 5, 11, 15, 0), 0, 0},
+                        {At(2024, 3, 5, 11, 40, 0), 0, 0}}},
+        SeriesScenario{"yearly cycle of 2147483647 with a notice, started in the past: loads and stays quiet",
+                       K(Kind::Cyclic, At(2020, 6, 1, 9, 0, 0)).cycle(Int32Max, CycleUnit::Year).advance(1, TimeUnit::Day),
+                       At(2024, 5, 30, 8, 0, 0),
+                       Daily(At(2024, 5, 25), 14, 9, 0, 0),
+                       {}},
+        SeriesScenario{"yearly cycle of 178956971 with a notice: one notice, the firing, no next series",
+                       K(Kind::Cyclic, At(2024, 3, 5, 9, 0, 0)).cycle(178956971, CycleUnit::Year).advance(1, TimeUnit::Day),
+                       At(2024, 3, 1, 0, 0, 0),
+                       Daily(At(2024, 3, 1), 10, 9, 0, 0),
+                       {{At(2024, 3, 4, 9), 1, 1}, {At(2024, 3, 5, 9), 0, 0}}},
+        SeriesScenario{"monthly cycle and notice of 2147483647 minutes: the notices run from the load",
+                       K(Kind::Cyclic, At(2024, 3, 5, 9, 0, 0)).cycle(Int32Max, CycleUnit::Month)
+                           .advance(Int32Max, TimeUnit::Minute),
+                       At(2024, 3, 5, 8, 58, 0),
+                       Seconds(At(2024, 3, 5, 8, 58, 0), At(2024, 3, 5, 9, 1, 0)),
+                       {{At(2024, 3, 5, 8, 58), 1, 2}, {At(2024, 3, 5, 8, 59), 1, 1}, {At(2024, 3, 5, 9, 0), 0, 0}}}),
+    [](const ::testing::TestParamInfo<SeriesScenario>& param) { return "case" + std::to_string(param.index); });
 
 // The reminder's own firing plans the next series first, so its copy carries the full units again.
 TEST(AdvanceSeriesTest, OnceWithTwoDaysNoticeFiresTwoDaysThenOneDayBefore)

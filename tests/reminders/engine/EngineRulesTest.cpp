@@ -1,6 +1,7 @@
 #include "EngineTestSupport.h"
 
 #include "reminders/engine/AdvanceTime.h"
+#include "reminders/engine/CycleIntervalLimit.h"
 #include "reminders/engine/DayList.h"
 #include "reminders/engine/LunarOccurrence.h"
 #include "reminders/engine/ReminderRules.h"
@@ -10,6 +11,9 @@
 #include "calendar/LunarCalendar.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <set>
 
 namespace tavrin {
 namespace {
@@ -61,6 +65,52 @@ TEST(UnitArithmeticTest, AddingCalendarUnitsClampsTheDay)
     EXPECT_EQ(AddUnits(At(2024, 11, 30), TimeUnit::Quarter, 1), At(2025, 2, 28));
     EXPECT_EQ(AddUnits(At(2024, 3, 5), TimeUnit::Week, -1), At(2024, 2, 27));
     EXPECT_EQ(AddUnits(At(2024, 3, 5, 0, 1, 0), TimeUnit::Minute, -3), At(2024, 3, 4, 23, 58, 0));
+}
+
+// However far a step goes, the result stays inside the calendar range, at its nearer end.
+TEST(UnitArithmeticTest, StepsPastTheCalendarRangeStopAtItsEnds)
+{
+    constexpr int64_t huge = std::numeric_limits<int64_t>::max();
+    for (int32_t unit = TimeUnit::Year; unit <= TimeUnit::Second; ++unit) {
+        for (const int64_t n : {int64_t{1} << 40, huge, huge / 12 + 1}) {
+            EXPECT_EQ(AddUnits(At(2024, 3, 5), unit, n), DateTime::latest()) << "unit " << unit << " n " << n;
+            EXPECT_EQ(AddUnits(At(2024, 3, 5), unit, -n), DateTime::earliest()) << "unit " << unit << " n " << -n;
+        }
+    }
+    EXPECT_EQ(At(2024, 3, 5, 9).addYears(7975), At(9999, 3, 5, 9));
+    EXPECT_EQ(At(2024, 3, 5, 9).addYears(7976), DateTime::latest());
+    EXPECT_EQ(At(2024, 3, 5, 9).addMonths(-(2023 * 12 + 2)), At(1, 1, 5, 9));
+    EXPECT_EQ(At(2024, 3, 5, 9).addMonths(-(2023 * 12 + 3)), DateTime::earliest());
+    EXPECT_EQ(FormatDateTime(DateTime::latest(), 0), u"9999-12-31 23:59:59"_qs);
+    EXPECT_EQ(DateTime::earliest(), At(1, 1, 1));
+}
+
+// The editor's refusal of intervals one step of which would leave the calendar range.
+TEST(CycleIntervalLimitTest, IntervalsBeyondTheCalendarRangeAreRefused)
+{
+    const struct {
+        int32_t unit;
+        int64_t largest;
+        const char* message;
+    } cases[] = {
+        {CycleUnit::Year, 9998, "重复时间不能大于 9998年！"},
+        {CycleUnit::Month, 119987, "重复时间不能大于 119987月！"},
+        {CycleUnit::Week, 521722, "重复时间不能大于 521722周！"},
+        {CycleUnit::Day, 3652058, "重复时间不能大于 3652058天！"},
+        {CycleUnit::Hour, 87649415, "重复时间不能大于 87649415时！"},
+        {CycleUnit::Minute, 2147483647, "重复时间不能大于 2147483647分！"},
+        {CycleUnit::MinuteFromLoad, 2147483647, "重复时间不能大于 2147483647分~！"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MaxCycleInterval(c.unit), c.largest) << c.unit;
+        EXPECT_TRUE(CycleIntervalRefusal(c.largest, c.unit).isEmpty()) << c.unit;
+        EXPECT_EQ(CycleIntervalRefusal(c.largest + 1, c.unit), QString::fromUtf8(c.message)) << c.unit;
+    }
+    // The largest yearly interval still fires, once, at its start.
+    TickWalk w(ReminderList{K(Kind::Cyclic, At(2001, 1, 1, 9)).cycle(9998, CycleUnit::Year).advance(1, TimeUnit::Day)
+                                .plannedAdvance(At(2000, 12, 31, 9), 1)});
+    w.daily(At(2000, 12, 30), 4, 9, 0, 0);
+    EXPECT_EQ(w.fired, (std::vector<DateTime>{At(2000, 12, 31, 9), At(2001, 1, 1, 9)}));
 }
 
 TEST(ReminderRulesTest, FieldsReadAsTheStoredTextsHoldThem)
@@ -133,6 +183,21 @@ TEST(AdvanceTimeTest, PlansTheFirstNoticeBeforeTheNextOccurrence)
         {"lunar monthly from the leap month goes to the next month",
          K(Kind::LunarMonthly, At(2023, 3, 22, 9)).day(1).advance(1, TimeUnit::Day), At(2023, 3, 23),
          Lunar(2023, 3, 1, false, 9).addDays(-1), 1},
+        {"monthly fires on txdays, not on the day of its start",
+         K(Kind::Monthly, At(2024, 3, 20, 9)).day(5).advance(5, TimeUnit::Minute), At(2024, 3, 20, 8),
+         At(2024, 4, 5, 8, 55), 5},
+        {"yearly fires on txmonth and txdays", K(Kind::Yearly, At(2024, 1, 10, 9)).month(3).day(15).advance(2, TimeUnit::Day),
+         At(2024, 1, 10, 8), At(2024, 3, 13, 9), 2},
+        {"daily waits for its date range", K(Kind::Daily, At(2024, 3, 20, 9)).range(At(2024, 3, 30, 9)).advance(1, TimeUnit::Hour),
+         At(2024, 3, 1), At(2024, 3, 20, 8), 1},
+        {"daily after its date range: no notices left", K(Kind::Daily, At(2024, 3, 1, 9)).range(At(2024, 3, 10, 9)).advance(1, TimeUnit::Hour),
+         At(2024, 3, 10, 10), At(2024, 3, 11, 8), 0},
+        {"cyclic window past midnight, after midnight",
+         K(Kind::Cyclic, At(2024, 3, 5, 22)).cycle(45, CycleUnit::Minute).windowEnd(At(2024, 3, 9, 1)).advance(5, TimeUnit::Minute),
+         At(2024, 3, 6, 0, 5), At(2024, 3, 6, 0, 10), 5},
+        {"cyclic window past midnight, after closing",
+         K(Kind::Cyclic, At(2024, 3, 5, 22)).cycle(45, CycleUnit::Minute).windowEnd(At(2024, 3, 9, 1)).advance(5, TimeUnit::Minute),
+         At(2024, 3, 6, 1, 1), At(2024, 3, 6, 21, 55), 5},
     };
     for (const Case& c : cases) {
         const AdvancePlan plan = AdvanceTime(c.record, c.now);
@@ -260,32 +325,107 @@ TEST(DayListTest, LunarKindsUseTheLunarDateOfTheDay)
     EXPECT_EQ(idsOn(Lunar(2023, 2, 29, true)), std::vector<int32_t>{1});
 }
 
-// A reminder that fires once a day at its time is listed for exactly the days on which it fires.
-TEST(DayListTest, AgreesWithTheDueComputationDayByDay)
+// Minute and hour cycles longer than a day are listed on the days a firing falls in, counted
+// from the start moment with its time of day.
+TEST(DayListTest, LongMinuteAndHourCyclesListOnlyTheDaysTheyFireOn)
 {
-    const std::vector<ReminderRecord> records = {
+    ReminderRecord fromLoad = K(Kind::Cyclic, At(2024, 3, 5, 10, 0, 30)).cycle(2000, CycleUnit::MinuteFromLoad)
+                                  .snooze(At(2024, 3, 9, 12, 0, 0));
+    const struct {
+        const char* what;
+        ReminderRecord record;
+        std::set<int> days; // of March 2024, among the 1st to the 15th
+    } cases[] = {
+        {"every 2000 minutes from 23:00", K(Kind::Cyclic, At(2024, 3, 5, 23)).cycle(2000, CycleUnit::Minute),
+         {5, 7, 8, 10, 11, 12, 14, 15}},
+        {"every 30 hours from 20:00", K(Kind::Cyclic, At(2024, 3, 5, 20)).cycle(30, CycleUnit::Hour),
+         {5, 7, 8, 9, 10, 12, 13, 14, 15}},
+        {"every 2000 分~ from the load, a snooze pending", fromLoad, {5, 6, 8, 9, 10, 12, 13, 15}},
+        {"a window past midnight, within its date range",
+         K(Kind::Cyclic, At(2024, 3, 5, 22)).cycle(30, CycleUnit::Minute).windowEnd(At(2024, 3, 10, 1)),
+         {5, 6, 7, 8, 9, 10}},
+        {"a window shorter than the cycle fires at each opening",
+         K(Kind::Cyclic, At(2024, 3, 5, 9)).cycle(1500, CycleUnit::Minute).windowEnd(At(2024, 3, 12, 9, 30)),
+         {5, 6, 7, 8, 9, 10, 11, 12}},
+    };
+    for (const auto& c : cases) {
+        std::set<int> listed;
+        for (int day = 1; day <= 15; ++day) {
+            if (OccursOnDay(c.record, At(2024, 3, day))) {
+                listed.insert(day);
+            }
+        }
+        EXPECT_EQ(listed, c.days) << c.what;
+    }
+}
+
+// Over two years, a mixed set of reminders is listed for exactly the days on which the due
+// computation fires it. Each is walked over every second it could fire in: its own time of
+// day, or every minute for the minute and hour cycles.
+TEST(DayListTest, AgreesWithTheDueComputationDayByDayOverTwoYears)
+{
+    const DateTime first = At(2024, 1, 1);
+    const DateTime end = At(2026, 1, 1);
+    const std::vector<ReminderRecord> daily = {
         K(Kind::Once, At(2024, 3, 10, 9)),
         K(Kind::Daily, At(2024, 3, 1, 9)).notWeek("2-4"),
         K(Kind::Weekly, At(2024, 3, 1, 9)).week("1-6"),
         K(Kind::Monthly, At(2024, 1, 30, 9)).day(30),
+        K(Kind::Monthly, At(2024, 5, 20, 9)).day(5).range(At(2025, 8, 1, 9)),
         K(Kind::Yearly, At(2024, 2, 29, 9)).month(2).day(29),
         K(Kind::Cyclic, At(2024, 2, 10, 9)).cycle(4, CycleUnit::Day),
         K(Kind::Cyclic, At(2024, 2, 10, 9)).cycle(3, CycleUnit::Week),
         K(Kind::Cyclic, At(2024, 1, 30, 9)).cycle(1, CycleUnit::Month),
+        K(Kind::Cyclic, At(2024, 2, 29, 9)).cycle(1, CycleUnit::Year),
         K(Kind::Cyclic, At(2024, 1, 1, 9)).cycle(12, CycleUnit::DayOfMonthStep),
         K(Kind::LunarOnce, Lunar(2024, 2, 1, false, 9)),
         K(Kind::LunarMonthly, At(2024, 1, 1, 9)).day(30),
         K(Kind::LunarYearly, At(2024, 1, 1, 9)).month(1).day(15),
         K(Kind::Daily, At(2024, 2, 20, 9)).range(At(2024, 3, 3, 9)),
     };
-    for (const ReminderRecord& r : records) {
+    const std::vector<ReminderRecord> byMinute = {
+        K(Kind::Cyclic, At(2024, 1, 5, 23)).cycle(2000, CycleUnit::Minute),
+        K(Kind::Cyclic, At(2024, 1, 5, 20)).cycle(30, CycleUnit::Hour),
+        K(Kind::Cyclic, At(2024, 1, 5, 7)).cycle(7, CycleUnit::Hour).range(At(2025, 6, 30, 7)),
+        K(Kind::Cyclic, At(2024, 1, 5, 22)).cycle(50, CycleUnit::Minute).windowEnd(At(2025, 7, 1, 1, 30)),
+        K(Kind::Cyclic, At(2024, 1, 5, 9)).cycle(1500, CycleUnit::Minute).windowEnd(At(2025, 3, 1, 9, 30)),
+        K(Kind::Cyclic, At(2024, 1, 5, 10, 0)).cycle(4000, CycleUnit::MinuteFromLoad),
+    };
+    const auto expectAgreement = [&](const ReminderRecord& r, const std::set<int64_t>& firedDays) {
+        for (DateTime day = first; day < end; day = day.addDays(1)) {
+            EXPECT_EQ(firedDays.count(day.dayNumber()) == 1, OccursOnDay(r, day))
+                << "kind " << r.txfs << " unit " << r.cfdw << " every " << r.cfsj << " on "
+                << FormatDateTime(day, 1).toStdString();
+        }
+    };
+    for (const ReminderRecord& r : daily) {
         TickWalk walk(ReminderList{r});
-        for (DateTime day = At(2024, 2, 1); day < At(2024, 4, 30); day = day.addDays(1)) {
+        std::set<int64_t> firedDays;
+        for (DateTime day = first; day < end; day = day.addDays(1)) {
             const size_t before = walk.fired.size();
             walk.tick(day.addSeconds(9 * 3600));
-            EXPECT_EQ(walk.fired.size() > before, OccursOnDay(r, day))
-                << "kind " << r.txfs << " unit " << r.cfdw << " on " << FormatDateTime(day, 1).toStdString();
+            if (walk.fired.size() > before) {
+                firedDays.insert(day.dayNumber());
+            }
         }
+        expectAgreement(r, firedDays);
+    }
+    ReminderList minuteCache;
+    for (size_t i = 0; i < byMinute.size(); ++i) {
+        minuteCache.append(byMinute[i]);
+        minuteCache.last().id = static_cast<int32_t>(i + 1);
+    }
+    TickWalk walk(minuteCache);
+    std::vector<std::set<int64_t>> firedDays(byMinute.size());
+    for (DateTime t = first; t < end; t = t.addSeconds(60)) {
+        walk.tick(t);
+    }
+    for (size_t i = 0; i < walk.fired.size(); ++i) {
+        firedDays[walk.copies[i].id - 1].insert(walk.fired[i].dayNumber());
+    }
+    for (size_t i = 0; i < byMinute.size(); ++i) {
+        EXPECT_GT(firedDays[i].size(), 100u) << "reminder " << i + 1;
+        expectAgreement(byMinute[i], firedDays[i]);
     }
 }
 

@@ -88,10 +88,10 @@ class TickWalk
 public:
     explicit TickWalk(ReminderList cacheToWalk) : cache(std::move(cacheToWalk)) {}
 
-    void tick(DateTime now)
+    void tick(DateTime now, const ChangedReminders* changed = nullptr)
     {
         ReminderList due;
-        DueComputation(now, writer).run(cache, due);
+        DueComputation(now, writer).run(cache, due, changed);
         for (const ReminderRecord& r : due) {
             fired.push_back(now);
             copies.push_back(r);
@@ -102,6 +102,13 @@ public:
     {
         for (DateTime t = first; t <= last; t = t.addSeconds(1)) {
             tick(t);
+        }
+    }
+    // The seconds come round again after the clock was set back; only `changed` is evaluated.
+    void again(DateTime first, DateTime last, const ChangedReminders& changed)
+    {
+        for (DateTime t = first; t <= last; t = t.addSeconds(1)) {
+            tick(t, &changed);
         }
     }
     // On each of `days` days from firstDay: the seconds from time − radius to time + radius.

@@ -223,6 +223,51 @@ TEST_F(ReminderManagerTest, MinutesFromLoadCountFromTheLoadMoment)
     EXPECT_NE(due(At(2024, 3, 1, 8, 13, 17)), 0);
 }
 
+// A restart between setting a snooze and its moment: the snooze is still there and fires once.
+TEST_F(ReminderManagerTest, ASnoozeOfAMinutesFromLoadReminderSurvivesARestart)
+{
+    const int32_t id = add(K(Kind::Cyclic, At(2024, 1, 1, 9, 0, 0)).cycle(10, CycleUnit::MinuteFromLoad));
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    ASSERT_EQ(manager.SetNextTime(id, 1, At(2024, 3, 1, 8, 5, 0)), 1);
+
+    clock.set(At(2024, 3, 1, 8, 1, 0));
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    EXPECT_EQ(manager.cache().first().xctx, 1);
+    EXPECT_EQ(manager.cache().first().txdate, At(2024, 3, 1, 8, 5, 0));
+    EXPECT_EQ(manager.cache().first().ksdate, At(2024, 3, 1, 8, 1, 0));
+    int fired = 0;
+    for (DateTime t = At(2024, 3, 1, 8, 1, 1); t <= At(2024, 3, 1, 8, 10, 59); t = t.addSeconds(1)) {
+        if (due(t) == id) {
+            ++fired;
+            EXPECT_TRUE(t == At(2024, 3, 1, 8, 5, 0) || t == At(2024, 3, 1, 8, 11, 0)) << FormatDateTime(t, 0).toStdString();
+        }
+    }
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(manager.cache().first().xctx, 0);
+}
+
+// A row holding the largest values its columns allow loads at once and never stalls a tick.
+TEST_F(ReminderManagerTest, ExtremeIntervalsLoadAndTickPromptly)
+{
+    constexpr int32_t most = 2147483647;
+    for (int32_t unit = CycleUnit::Minute; unit <= CycleUnit::MinuteFromLoad; ++unit) {
+        add(K(Kind::Cyclic, At(2020, 6, 1, 9)).cycle(most, unit).advance(most, TimeUnit::Day));
+        add(K(Kind::Cyclic, At(2020, 6, 1, 9)).cycle(-most - 1, unit).advance(most, TimeUnit::Minute));
+    }
+    ReminderRecord monthly = K(Kind::Monthly, At(2020, 6, 1, 9)).advance(most, TimeUnit::Hour);
+    monthly.txdays = QStringLiteral("99999999999999999999");
+    add(monthly);
+    ReminderRecord yearly = K(Kind::Yearly, At(2020, 6, 1, 9)).advance(most, TimeUnit::Minute);
+    yearly.txmonth = QStringLiteral("-99999999999");
+    yearly.txdays = QStringLiteral("31");
+    add(yearly);
+    clock.set(At(2024, 5, 30, 8, 0, 0));
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    for (DateTime t = At(2024, 5, 30, 8, 0, 0); t < At(2024, 5, 30, 8, 10, 0); t = t.addSeconds(1)) {
+        due(t);
+    }
+}
+
 TEST_F(ReminderManagerTest, PausesAndSnoozesGoToTheRowExceptThePauseUntilTheNextLoad)
 {
     const int32_t id = add(K(Kind::Daily, At(2024, 3, 1, 9)));

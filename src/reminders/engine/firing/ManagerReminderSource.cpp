@@ -11,6 +11,12 @@ void ManagerReminderSource::DueReminders(DateTime now, ReminderList& due)
     m_manager.DueReminders(due);
 }
 
+void ManagerReminderSource::DueRemindersAgain(DateTime now, ReminderList& due)
+{
+    TickClock::Evaluating at(m_clock, now);
+    m_manager.DueRemindersAgain(due);
+}
+
 int32_t ManagerReminderSource::ReminderState(const ReminderRecord& reminder, DateTime now) const
 {
     TickClock::Evaluating at(m_clock, now);

@@ -15,6 +15,7 @@ public:
     ManagerReminderSource(ReminderManager& manager, TickClock& clock) : m_manager(manager), m_clock(clock) {}
 
     void DueReminders(DateTime now, ReminderList& due) override;
+    void DueRemindersAgain(DateTime now, ReminderList& due) override;
     int32_t ReminderState(const ReminderRecord& reminder, DateTime now) const override;
 
 private:

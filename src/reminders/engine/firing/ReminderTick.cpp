@@ -24,6 +24,17 @@ ReminderTick::ReminderTick(ReminderSource& source, ShutdownCountdown& countdown,
 void ReminderTick::run(DateTime second)
 {
     m_source.DueReminders(second, m_due);
+    handOverDue(second);
+}
+
+void ReminderTick::runAgain(DateTime second)
+{
+    m_source.DueRemindersAgain(second, m_due);
+    handOverDue(second);
+}
+
+void ReminderTick::handOverDue(DateTime second)
+{
     if (m_due.isEmpty())
         return;
     bool queued = false;

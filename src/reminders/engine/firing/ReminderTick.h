@@ -25,8 +25,12 @@ public:
                  SilentActions& silentActions, PopupHandOver& popup, ReminderListPanelHook& listPanel);
 
     void run(DateTime second);
+    // A second that comes round again after the clock was set back: only the reminders
+    // changed since it was first evaluated can fall due.
+    void runAgain(DateTime second);
 
 private:
+    void handOverDue(DateTime second);
     // True when the reminder went into the pop-up's queue.
     bool handOver(const ReminderRecord& reminder, DateTime second);
 

@@ -2,8 +2,6 @@
 
 #include "base/Clock.h"
 
-#include <QDateTime>
-
 namespace tavrin {
 
 namespace {
@@ -23,7 +21,7 @@ SecondTicker::SecondTicker(const Clock& clock, Evaluate evaluate, QObject* paren
 
 void SecondTicker::start()
 {
-    m_lastEvaluated = m_clock.now();
+    m_lastEvaluated = m_lastHandedOn = m_clock.now();
     armForNextSecond();
 }
 
@@ -41,27 +39,32 @@ void SecondTicker::wake()
 void SecondTicker::evaluateDueSeconds()
 {
     const DateTime now = m_clock.now();
-    const int64_t ahead = m_lastEvaluated.secondsTo(now);
-    if (ahead <= 0) {
-        // The same second again, or the clock went back: those seconds have had their turn.
-        if (-ahead <= MaxWaitBackSeconds)
-            return;
-        m_lastEvaluated = now;
-        m_evaluate(now);
+    const int64_t ahead = m_lastHandedOn.secondsTo(now);
+    if (ahead == 0)
+        return; // an early wake in the same second
+    if (ahead < 0 && m_lastEvaluated.secondsTo(now) < -MaxWaitBackSeconds) {
+        // The date was corrected: start over from the new time.
+        m_lastEvaluated = m_lastHandedOn = now;
+        m_evaluate(now, Pass::First);
         return;
     }
-    DateTime second = ahead - 1 <= MaxCatchUpSeconds ? m_lastEvaluated.addSeconds(1) : now;
-    // Kept current before each call, so an evaluation that reads it sees where the tick is.
+    // Forward from the last second handed on, or from now after a set-back or a long gap.
+    DateTime second = ahead > 0 && ahead - 1 <= MaxCatchUpSeconds ? m_lastHandedOn.addSeconds(1) : now;
+    // Kept current before each call, so an evaluation that reads them sees where the tick is.
     for (; second <= now; second = second.addSeconds(1)) {
-        m_lastEvaluated = second;
-        m_evaluate(second);
+        m_lastHandedOn = second;
+        if (second > m_lastEvaluated) {
+            m_lastEvaluated = second;
+            m_evaluate(second, Pass::First);
+        } else {
+            m_evaluate(second, Pass::Again);
+        }
     }
 }
 
 void SecondTicker::armForNextSecond()
 {
-    const auto intoSecond = static_cast<int>(QDateTime::currentMSecsSinceEpoch() % 1000);
-    m_timer.start(1000 - intoSecond + BoundaryMarginMs);
+    m_timer.start(1000 - m_clock.millisecondsIntoSecond() + BoundaryMarginMs);
 }
 
 } // namespace tavrin

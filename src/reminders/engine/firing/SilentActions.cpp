@@ -27,7 +27,7 @@ MusicFormat SilentActions::MusicFormatOf(const QString& path)
 
 QString SilentActions::WebAddressToOpen(const QString& address)
 {
-    if (address.startsWith(QLatin1String("http://"))
+    if (address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
         || address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         return address;
     return QStringLiteral("http://") + address;

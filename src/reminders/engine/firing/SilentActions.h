@@ -24,8 +24,7 @@ public:
 
     // "MP3" after the last "." of the file name, in any case, goes to the MP3 player.
     static MusicFormat MusicFormatOf(const QString& path);
-    // "http://" in front unless the address has it already (as written) or starts with
-    // "https://" (in any case).
+    // "http://" in front unless the address starts with "http://" or "https://" (in any case).
     static QString WebAddressToOpen(const QString& address);
 
 private:

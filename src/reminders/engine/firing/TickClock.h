@@ -15,6 +15,7 @@ public:
     explicit TickClock(const Clock& wallClock) : m_wall(wallClock) {}
 
     DateTime now() const override { return m_evaluating ? *m_evaluating : m_wall.now(); }
+    int millisecondsIntoSecond() const override { return m_evaluating ? 0 : m_wall.millisecondsIntoSecond(); }
 
     // Stands the clock on one second for as long as it lives.
     class Evaluating

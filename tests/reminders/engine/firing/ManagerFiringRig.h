@@ -7,6 +7,7 @@
 #include "reminders/engine/ReminderTableColumns.h"
 #include "reminders/engine/firing/ManagerReminderSource.h"
 #include "reminders/engine/firing/ReminderTick.h"
+#include "reminders/engine/firing/SecondTicker.h"
 #include "reminders/engine/firing/SilentActions.h"
 #include "reminders/engine/firing/TickClock.h"
 #include "store/BuiltInDatabase.h"
@@ -41,6 +42,14 @@ struct ManagerFiringRig
     }
 
     void runSecond(DateTime second) { tick.run(second); }
+    // What the program does with each second its ticker hands on.
+    void onSecond(DateTime second, SecondTicker::Pass pass)
+    {
+        if (pass == SecondTicker::Pass::First)
+            tick.run(second);
+        else
+            tick.runAgain(second);
+    }
 
     QTemporaryDir dir;
     TickClock tickClock;

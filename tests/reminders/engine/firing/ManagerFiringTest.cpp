@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace tavrin;
 using tavrin::firingtest::ManagerFiringRig;
 
@@ -18,7 +20,24 @@ protected:
 
     ManualClock wall{Start};
     ManagerFiringRig rig{wall};
-    SecondTicker ticker{wall, [this](DateTime second) { rig.runSecond(second); }};
+    SecondTicker ticker{wall, [this](DateTime second, SecondTicker::Pass pass) { rig.onSecond(second, pass); }};
+
+    // The wall clock moves on by one second and the ticker wakes, `seconds` times.
+    void walk(int seconds)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            wall.advance(1);
+            ticker.wake();
+        }
+    }
+
+    std::vector<int32_t> queuedIds() const
+    {
+        std::vector<int32_t> ids;
+        for (int i = 1; i <= rig.popup.queue.size(); ++i)
+            ids.push_back(rig.popup.queue.at(i).id);
+        return ids;
+    }
 };
 
 } // namespace
@@ -54,4 +73,27 @@ TEST_F(ManagerFiringTest, ASecondIsNeverEvaluatedTwice)
         ticker.wake();
     }
     EXPECT_EQ(rig.popup.queue.size(), 1);
+}
+
+// The clock set back an hour: while the ticker waits out the hour again, a snooze set and a
+// reminder saved meanwhile still fire, once, and what had its turn does not fire again.
+TEST_F(ManagerFiringTest, AfterTheClockIsSetBackNewSnoozesAndRemindersStillFire)
+{
+    const int32_t daily = rig.addReminder(ReminderKind::Daily, DateTime::fromParts(2024, 6, 3, 9, 0, 0));
+    ticker.start();
+    walk(32); // to 09:00:30; the daily reminder fires at 09:00:00
+    ASSERT_EQ(queuedIds(), std::vector<int32_t>{daily});
+
+    wall.advance(-3600); // 08:00:30
+    ticker.wake();
+    walk(570); // 08:10:00
+    ASSERT_EQ(rig.manager.SetNextTime(daily, 1, DateTime::fromParts(2024, 6, 3, 8, 15, 0)), 1);
+    walk(600); // 08:20:00
+    const int32_t once = rig.addReminder(ReminderKind::Once, DateTime::fromParts(2024, 6, 3, 8, 30, 0));
+    walk(2470); // 09:01:10
+
+    EXPECT_EQ(queuedIds(), (std::vector<int32_t>{daily, daily, once}))
+        << "the snooze at 08:15:00 and the new reminder at 08:30:00; 09:00:00 not again";
+    EXPECT_EQ(rig.manager.cache()[0].xctx, 0) << "the snooze fired and was cleared, not dropped as overdue";
+    EXPECT_EQ(ticker.lastEvaluated(), DateTime::fromParts(2024, 6, 3, 9, 1, 10));
 }

@@ -39,7 +39,8 @@ TEST(SilentActionsTest, WebAddressGetsHttpInFrontUnlessItHasAScheme)
         {"http://www.example.cn", "http://www.example.cn"},
         {"https://www.example.cn", "https://www.example.cn"},
         {"HTTPS://www.example.cn", "HTTPS://www.example.cn"},
-        {"HTTP://www.example.cn", "http://HTTP://www.example.cn"}, // "http://" is compared as written
+        {"HTTP://www.example.cn", "HTTP://www.example.cn"},
+        {"Http://www.example.cn", "Http://www.example.cn"},
         {"ftp://files.example.cn", "http://ftp://files.example.cn"},
         {"http:/x", "http://http:/x"},
         {"例子.中国", "http://例子.中国"},
