@@ -147,11 +147,14 @@ tray_icon_window() {
     window_tree | awk '/"tavrin": \("tavrin" "tavrin"\)/ && !found { print $1; found = 1 }' | grep .
 }
 
-# True while one of the program's menus is open.
+# True while one of the program's menus is open: a window of the program that the window
+# manager leaves alone, belongs to another and is no tooltip.
 menu_open() {
-    local id
+    local id properties
     for id in $(xdotool search --onlyvisible --class tavrin 2>/dev/null); do
-        [[ "$(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null)" == *_NET_WM_WINDOW_TYPE_POPUP_MENU* ]] && return 0
+        properties=$(xprop -id "$id" _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR 2>/dev/null) || continue
+        [[ $properties == *"WM_TRANSIENT_FOR(WINDOW)"* && $properties != *TOOLTIP* ]] || continue
+        [[ $(xwininfo -id "$id" 2>/dev/null) == *"Override Redirect State: yes"* ]] && return 0
     done
     return 1
 }
