@@ -30,6 +30,10 @@ trap end_session EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$E2E_DIR/tavrin.log" ]; then
+        echo "-- the program's output:" >&2
+        cat "$E2E_DIR/tavrin.log" >&2
+    fi
     exit 1
 }
 
