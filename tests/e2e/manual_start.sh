@@ -8,7 +8,7 @@ start_session
 FAKETIME="+0 x0.2"
 start_tavrin
 
-wait_for 60 visible_window "关于 Tavrin" || fail "no splash: $(cat "$E2E_DIR/tavrin.log")"
+wait_for 60 visible_window "关于 Tavrin" || fail "no splash"
 splash=$(visible_window "关于 Tavrin")
 read -r _ _ w h < <(window_geometry "$splash")
 [ "$w" = 400 ] && [ "$h" = 200 ] || fail "splash is ${w}x$h"

@@ -30,10 +30,12 @@ trap end_session EXIT
 
 fail() {
     echo "FAIL: $*" >&2
-    if [ -s "$E2E_DIR/tavrin.log" ]; then
-        echo "-- the program's output:" >&2
-        cat "$E2E_DIR/tavrin.log" >&2
-    fi
+    local log
+    for log in "$E2E_DIR"/*.log; do
+        [ -s "$log" ] || continue
+        echo "-- $(basename "$log" .log):" >&2
+        cat "$log" >&2
+    done
     exit 1
 }
 
@@ -57,11 +59,18 @@ start_session() {
     wait_for 60 grep -q '[0-9]' "$E2E_DIR/display" || fail "Xvfb did not start"
     export DISPLAY=":$(tr -dc '0-9' <"$E2E_DIR/display")"
     wait_for 60 xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
-    openbox >/dev/null 2>&1 &
+    openbox >"$E2E_DIR/openbox.log" 2>&1 &
     _session_pids+=($!)
-    tint2 >/dev/null 2>&1 &
-    _session_pids+=($!)
-    wait_for 60 xdotool search --class tint2 || fail "tint2 did not start"
+    start_tray_host
+}
+
+# Starts tint2 and waits for its panel.
+start_tray_host() {
+    tint2 >>"$E2E_DIR/tint2.log" 2>&1 &
+    TRAY_HOST_PID=$!
+    _session_pids+=("$TRAY_HOST_PID")
+    wait_for 60 xdotool search --class tint2 ||
+        fail "tint2 did not start$(kill -0 "$TRAY_HOST_PID" 2>/dev/null || echo ' (it ended)')"
 }
 
 # Starts the program in the background with the test's home; extra words are its arguments.

@@ -20,7 +20,7 @@ start_session
 # for a slow start.
 FAKETIME=$(printf '%+d' $(($(date -d "$due" +%s) - $(date +%s) - 15)))
 start_tavrin aa
-wait_for 60 test -s "$E2E_DIR/opened" || fail "the web page was not opened: $(cat "$E2E_DIR/tavrin.log")"
+wait_for 60 test -s "$E2E_DIR/opened" || fail "the web page was not opened"
 read -r day time address <"$E2E_DIR/opened"
 [ "$address" = "http://example.com/tavrin" ] || fail "opened '$address'"
 # At its second; the stand-in notes the time only once it runs, later on a busy machine.
