@@ -53,8 +53,9 @@ wait_for() {
 
 start_session() {
     # Xvfb picks a free display itself and names it on fd 3: tests running side by side never
-    # share one.
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$E2E_DIR/display" >/dev/null 2>&1 &
+    # share one. Without -noreset it would reset, and refuse the window manager and the tray
+    # host for a moment, when its first client (the xdpyinfo below) leaves.
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$E2E_DIR/display" >/dev/null 2>&1 &
     _session_pids+=($!)
     wait_for 60 grep -q '[0-9]' "$E2E_DIR/display" || fail "Xvfb did not start"
     export DISPLAY=":$(tr -dc '0-9' <"$E2E_DIR/display")"
