@@ -9,6 +9,7 @@
 
 #include "base/Clock.h"
 #include "platform/LinuxPlatform.h"
+#include "platform/Utf8TextLocale.h"
 #include "ui/ProgramFont.h"
 #include "ui/skinfile/SkinLocation.h"
 
@@ -43,6 +44,8 @@ int main(int argc, char* argv[])
         return 0;
 
     QApplication app(argc, argv);
+    // Window titles in Chinese under any locale, the POSIX one included.
+    Utf8TextLocale::Ensure();
     QApplication::setApplicationName(QStringLiteral("tavrin"));
     QApplication::setApplicationVersion(QLatin1String(ProgramVersion));
     QApplication::setDesktopFileName(QStringLiteral("tavrin"));

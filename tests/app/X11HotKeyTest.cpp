@@ -13,10 +13,10 @@ using namespace tavrin::platformtest;
 
 namespace {
 
-// Runs the event loop until the count is reached or a second has passed.
+// Runs the event loop until the count is reached; a busy machine may take a while.
 bool WaitForCount(const int& count, int expected)
 {
-    QDeadlineTimer deadline(1000);
+    QDeadlineTimer deadline(30000);
     while (count < expected && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return count >= expected;

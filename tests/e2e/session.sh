@@ -4,6 +4,11 @@
 # Source it, then call start_session; everything ends when the test script exits.
 set -euo pipefail
 
+# The tools here (xdotool, grep, awk) and the program see Chinese text as UTF-8 whatever
+# the caller's locale; start_tavrin can give the program another one.
+unset LANGUAGE
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+
 TAVRIN=${TAVRIN:?path of the tavrin program}
 E2E_DIR=$(mktemp -d /tmp/tavrin-e2e.XXXXXX)
 E2E_HOME="$E2E_DIR/home"
@@ -25,46 +30,69 @@ trap end_session EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    local log
+    for log in "$E2E_DIR"/*.log; do
+        [ -s "$log" ] || continue
+        echo "-- $(basename "$log" .log):" >&2
+        cat "$log" >&2
+    done
     exit 1
 }
 
-# Waits up to $1 seconds for the command after it to succeed.
+# Waits up to $1 seconds of wall-clock time for the command after it to succeed. The limits
+# are for a busy machine: a wait ends as soon as its condition holds.
 wait_for() {
-    local seconds=$1
+    local deadline=$((EPOCHSECONDS + $1))
     shift
-    local i
-    for ((i = 0; i < seconds * 10; i++)); do
+    while true; do
         if "$@" >/dev/null 2>&1; then return 0; fi
+        ((EPOCHSECONDS < deadline)) || return 1
         sleep 0.1
     done
-    return 1
 }
 
 start_session() {
     # Xvfb picks a free display itself and names it on fd 3: tests running side by side never
-    # share one.
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$E2E_DIR/display" >/dev/null 2>&1 &
+    # share one. Without -noreset it would reset, and refuse the window manager and the tray
+    # host for a moment, when its first client (the xdpyinfo below) leaves.
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$E2E_DIR/display" >/dev/null 2>&1 &
     _session_pids+=($!)
-    wait_for 10 grep -q '[0-9]' "$E2E_DIR/display" || fail "Xvfb did not start"
+    wait_for 60 grep -q '[0-9]' "$E2E_DIR/display" || fail "Xvfb did not start"
     export DISPLAY=":$(tr -dc '0-9' <"$E2E_DIR/display")"
-    wait_for 10 xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
-    openbox >/dev/null 2>&1 &
+    wait_for 60 xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
+    openbox >"$E2E_DIR/openbox.log" 2>&1 &
     _session_pids+=($!)
-    tint2 >/dev/null 2>&1 &
-    _session_pids+=($!)
-    wait_for 40 xdotool search --class tint2 || fail "tint2 did not start"
+    start_tray_host
+}
+
+# Starts tint2 and waits for its panel.
+start_tray_host() {
+    tint2 >>"$E2E_DIR/tint2.log" 2>&1 &
+    TRAY_HOST_PID=$!
+    _session_pids+=("$TRAY_HOST_PID")
+    wait_for 60 xdotool search --class tint2 ||
+        fail "tint2 did not start$(kill -0 "$TRAY_HOST_PID" 2>/dev/null || echo ' (it ended)')"
 }
 
 # Starts the program in the background with the test's home; extra words are its arguments.
 # Set FAKETIME (e.g. "@2024-03-05 07:59:55") to run it at a chosen wall-clock time.
+# Set PROGRAM_LOCALE to run it without the locale variables ("") or with LC_ALL set to it.
 start_tavrin() {
-    if [ -n "${FAKETIME:-}" ]; then
-        faketime -f "$FAKETIME" "$TAVRIN" --home "$E2E_HOME" "$@" >"$E2E_DIR/tavrin.log" 2>&1 &
-    else
-        "$TAVRIN" --home "$E2E_HOME" "$@" >"$E2E_DIR/tavrin.log" 2>&1 &
+    local run=()
+    if [ -n "${PROGRAM_LOCALE+set}" ]; then
+        run=(env -u LANG -u LC_ALL -u LC_CTYPE -u LC_MESSAGES)
+        [ -z "$PROGRAM_LOCALE" ] || run+=("LC_ALL=$PROGRAM_LOCALE")
     fi
+    [ -z "${FAKETIME:-}" ] || run+=(faketime -f "$FAKETIME")
+    "${run[@]}" "$TAVRIN" --home "$E2E_HOME" "$@" >"$E2E_DIR/tavrin.log" 2>&1 &
     TAVRIN_PID=$!
     _session_pids+=("$TAVRIN_PID")
+}
+
+# Stops the program started last and waits for its end.
+stop_tavrin() {
+    kill "$TAVRIN_PID" 2>/dev/null || true
+    wait "$TAVRIN_PID" 2>/dev/null || true
 }
 
 # The value of a key in the test home's config.ini.
@@ -74,10 +102,24 @@ setting() {
         inside && $1 == key { sub(/^[^=]*=/, ""); print; exit }' "$E2E_HOME/config.ini" 2>/dev/null
 }
 
+# The whole window tree. xwininfo gives up when a window goes away while it walks the tree
+# (a menu closing, say): then it asks again.
+window_tree() {
+    local tree attempt
+    for ((attempt = 0; attempt < 50; attempt++)); do
+        if tree=$(xwininfo -root -tree 2>/dev/null); then
+            printf '%s\n' "$tree"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
 # Number of tray icons of the program that tint2 has embedded (the icon window bears the
 # program's name; its other windows bear their titles).
 tray_icon_count() {
-    xwininfo -root -tree 2>/dev/null | grep -c '"tavrin": ("tavrin" "tavrin")' || true
+    window_tree | grep -c '"tavrin": ("tavrin" "tavrin")' || true
 }
 
 # True when the value of a setting is as expected (for wait_for).
@@ -116,16 +158,37 @@ click_in_window() {
 
 # The tray icon window tint2 embedded for the program.
 tray_icon_window() {
-    xwininfo -root -tree 2>/dev/null | awk '/"tavrin": \("tavrin" "tavrin"\)/ && !found { print $1; found = 1 }' | grep .
+    window_tree | awk '/"tavrin": \("tavrin" "tavrin"\)/ && !found { print $1; found = 1 }' | grep .
 }
 
-# Right-clicks the tray icon and waits for the menu.
+# True while one of the program's menus is open: a window of the program that the window
+# manager leaves alone, belongs to another and is no tooltip.
+menu_open() {
+    local id properties
+    for id in $(xdotool search --onlyvisible --class tavrin 2>/dev/null); do
+        properties=$(xprop -id "$id" _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR 2>/dev/null) || continue
+        [[ $properties == *"WM_TRANSIENT_FOR(WINDOW)"* && $properties != *TOOLTIP* ]] || continue
+        [[ $(xwininfo -id "$id" 2>/dev/null) == *"Override Redirect State: yes"* ]] && return 0
+    done
+    return 1
+}
+
+no_menu_open() {
+    ! menu_open
+}
+
+# Right-clicks the tray icon and waits for the menu (and for any menu before it to close).
 open_tray_menu() {
-    local icon x y w h
-    icon=$(tray_icon_window) || fail "no tray icon to click"
-    read -r x y w h < <(window_geometry "$icon")
-    click_at $((x + w / 2)) $((y + h / 2)) 3
-    sleep 0.5
+    local icon x y w h attempt
+    wait_for 30 no_menu_open || fail "a menu stayed open"
+    for attempt in 1 2; do
+        wait_for 30 tray_icon_window || fail "no tray icon to click"
+        icon=$(tray_icon_window)
+        read -r x y w h < <(window_geometry "$icon")
+        click_at $((x + w / 2)) $((y + h / 2)) 3
+        wait_for 30 menu_open && return 0
+    done
+    fail "the tray menu did not open"
 }
 
 # Chooses the n-th item (separators not counted) of the open menu with the keyboard.

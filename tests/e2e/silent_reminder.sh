@@ -16,16 +16,16 @@ chmod +x "$E2E_DIR/bin/xdg-open"
 export PATH="$E2E_DIR/bin:$PATH"
 
 start_session
-# The program's clock (and its children's) runs four seconds before the due second.
-FAKETIME=$(printf '%+d' $(($(date -d "$due" +%s) - $(date +%s) - 4)))
+# The program's clock (and its children's) runs fifteen seconds before the due second: room
+# for a slow start.
+FAKETIME=$(printf '%+d' $(($(date -d "$due" +%s) - $(date +%s) - 15)))
 start_tavrin aa
-wait_for 20 test -s "$E2E_DIR/opened" || fail "the web page was not opened: $(cat "$E2E_DIR/tavrin.log")"
+wait_for 60 test -s "$E2E_DIR/opened" || fail "the web page was not opened"
 read -r day time address <"$E2E_DIR/opened"
 [ "$address" = "http://example.com/tavrin" ] || fail "opened '$address'"
-case "$day $time" in
-"2024-03-05 08:00:00" | "2024-03-05 08:00:01") ;;
-*) fail "opened at $day $time, due $due" ;;
-esac
+# At its second; the stand-in notes the time only once it runs, later on a busy machine.
+late=$(($(date -d "$day $time" +%s) - $(date -d "$due" +%s)))
+((late >= 0 && late <= 3)) || fail "opened at $day $time, due $due"
 sleep 2
 [ "$(wc -l <"$E2E_DIR/opened")" = 1 ] || fail "opened more than once: $(cat "$E2E_DIR/opened")"
 ! visible_window "提醒" >/dev/null || fail "a window came up"

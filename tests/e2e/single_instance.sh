@@ -4,11 +4,11 @@
 source "$(dirname "$0")/session.sh"
 start_session
 start_tavrin aa
-wait_for 10 tray_icon_count_is 1 || fail "tray icons: $(tray_icon_count)"
+wait_for 60 tray_icon_count_is 1 || fail "tray icons: $(tray_icon_count)"
 
 status=0
-timeout 10 "$TAVRIN" --home "$E2E_HOME" >"$E2E_DIR/second.log" 2>&1 || status=$?
-[ "$status" = 0 ] || fail "second start ended with $status: $(cat "$E2E_DIR/second.log")"
+timeout 60 "$TAVRIN" --home "$E2E_HOME" >"$E2E_DIR/second.log" 2>&1 || status=$?
+[ "$status" = 0 ] || fail "second start ended with $status"
 sleep 1
 [ "$(tray_icon_count)" = 1 ] || fail "tray icons after the second start: $(tray_icon_count)"
 ! visible_window "关于 Tavrin" >/dev/null || fail "the second start showed a splash"

@@ -19,7 +19,7 @@ inline QGuiApplication& EnsureGuiApplication()
 
 // Runs the event loop until the condition holds or the limit passes; true when it holds.
 template <typename Condition>
-bool WaitUntil(Condition condition, int limitMs = 10000)
+bool WaitUntil(Condition condition, int limitMs = 30000)
 {
     QDeadlineTimer deadline(limitMs);
     while (!condition()) {

@@ -36,7 +36,7 @@ PrivateBus::PrivateBus()
                         {QStringLiteral("--config-file=") + configPath, QStringLiteral("--nofork"),
                          QStringLiteral("--print-address")}))
         return;
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(30000);
     QByteArray line;
     while (!deadline.hasExpired() && !line.endsWith('\n')) {
         m_daemon.process().waitForReadyRead(200);

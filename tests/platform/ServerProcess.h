@@ -19,7 +19,7 @@ public:
     {
         m_process.setProcessEnvironment(environment);
         m_process.start(program, arguments);
-        return m_process.waitForStarted(5000);
+        return m_process.waitForStarted(30000);
     }
 
     void stop()

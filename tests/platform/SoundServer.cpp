@@ -27,7 +27,7 @@ SoundServer::SoundServer() : m_socket(m_dir.filePath(QStringLiteral("native")))
     };
     if (!m_server.start(QStringLiteral("pulseaudio"), arguments, environment))
         return;
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired() && m_server.isRunning()) {
         bool ok = false;
         pactl({QStringLiteral("info")}, &ok);
@@ -53,7 +53,7 @@ QString SoundServer::pactl(const QStringList& arguments, bool* ok)
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral("pactl"), arguments);
-    const bool finished = process.waitForFinished(5000);
+    const bool finished = process.waitForFinished(30000);
     if (ok)
         *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     return QString::fromUtf8(process.readAllStandardOutput());

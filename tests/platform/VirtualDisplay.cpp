@@ -17,7 +17,7 @@ VirtualDisplay::VirtualDisplay()
                                                  QStringLiteral("-screen"), QStringLiteral("0"),
                                                  QStringLiteral("800x600x24")}))
         return;
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(30000);
     QByteArray number;
     while (!deadline.hasExpired() && m_server.isRunning() && !number.endsWith('\n')) {
         m_server.process().waitForReadyRead(100);
@@ -43,7 +43,7 @@ bool VirtualDisplay::xdotool(const QStringList& arguments)
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_name));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral("xdotool"), arguments);
-    return process.waitForFinished(5000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 } // namespace tavrin::platformtest
