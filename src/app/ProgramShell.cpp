@@ -72,7 +72,7 @@ void ProgramShell::reportEarly(const QString& text) const
 
 ProgramShell::StartResult ProgramShell::Start()
 {
-    // 1. One running copy per user.
+    // One running copy per user.
     switch (m_instance.claim()) {
     case SingleInstance::Role::Secondary:
         return StartResult::SecondCopy;
@@ -84,57 +84,57 @@ ProgramShell::StartResult ProgramShell::Start()
         break;
     }
 
-    // 2. The command line.
+    // The command line.
     m_logonStart = !m_setup.words.isEmpty() && m_setup.words.first() == QStringLiteral("aa");
 
     // The home with its data folder, before the first setting is written to it.
     m_setup.home.ensureExists();
 
-    // 3. The version stamp.
+    // The version stamp.
     StampVersion(m_settings);
 
-    // 4. The taskbar height.
+    // The taskbar height.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         m_state.SetTaskbarHeight(TaskbarHeight::FromScreen(screen->geometry(), screen->availableGeometry()));
 
-    // 6 and 7. The skin, and with it the message windows. The splash is painted from the
-    // skin, so it opens right after (5).
+    // The skin, and with it the message windows; the splash is painted from the skin, so
+    // it opens just after.
     if (!loadSkin())
         return StartResult::Failed;
 
-    // 5. The splash of a manual start.
+    // The splash of a manual start.
     if (!m_logonStart) {
         m_windows.OpenSplash();
         // Shown while the data files load.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 
-    // 8 and 9. The data files with every reminder, and the permission flags.
+    // The data files with every reminder, and the permission flags.
     if (!openData())
         return StartResult::Failed;
 
-    // 10. The start-up settings.
+    // The start-up settings.
     m_startup = ReadStartupSettings(m_settings, !m_skin->FestivalName().isEmpty());
     m_silentActions.setMusicOff(m_startup.musicOff);
     m_monitorTick.setSettings(MonitorSettings::FromStartup(m_startup));
 
-    // 11. The start at logon.
+    // The start at logon.
     checkLogonStart();
 
-    // 12 to 14. The main window (hidden), today's window and the clock when configured.
+    // The main window (hidden), today's window and the clock when configured.
     m_windows.CreateMainWindow();
     if (m_startup.todayWindowAtStart)
         m_windows.OpenTodayWindow();
     if (m_startup.clockAtStart)
         m_windows.OpenDigitalClock();
 
-    // 15. The ticks.
+    // The ticks.
     startTicks();
 
-    // 16. The tray icon, or Ctrl+F9 to bring it.
+    // The tray icon, or Ctrl+F9 to bring it.
     setUpTray();
 
-    // 17. Give back what loading took: the heap's free pages go back to the system.
+    // Give back what loading took: the heap's free pages go back to the system.
     malloc_trim(0);
     return StartResult::Running;
 }
@@ -309,12 +309,12 @@ void ProgramShell::Exit()
     if (m_tray)
         m_tray->hide();
 
-    // 1. The connections: reminders, contacts, notes.
+    // The connections: reminders, contacts, notes.
     m_reminders.CloseStore();
     m_contacts.close();
     m_notes.close();
 
-    // 2. The windows, in their order.
+    // The windows, in their order.
     m_countdown.setView(nullptr);
     m_windows.DestroyAll();
 
