@@ -25,8 +25,11 @@ std::optional<QByteArray> sectionName(const QByteArray& text)
     while (open < text.size() && isBlank(static_cast<unsigned char>(text[open]))) {
         ++open;
     }
+    if (open >= text.size() || text[open] != '[') {
+        return std::nullopt;
+    }
     const qsizetype close = text.indexOf(']', open);
-    if (open >= text.size() || text[open] != '[' || close < 0) {
+    if (close < 0) {
         return std::nullopt;
     }
     return text.mid(open + 1, close - open - 1).trimmed();
