@@ -48,7 +48,8 @@ QString ProgramHome::dataFile(const QString& fileName) const
 
 namespace {
 
-constexpr QFileDevice::Permissions OwnerFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions OwnerFolder
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 bool makePrivateFolder(const QString& path)
 {

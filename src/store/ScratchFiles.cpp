@@ -11,7 +11,8 @@ namespace tavrin {
 
 QString ScratchFileTemplate(const QString& path, ScratchPurpose purpose)
 {
-    return path + (purpose == ScratchPurpose::Build ? QStringLiteral(".new-XXXXXX") : QStringLiteral(".compact-XXXXXX"));
+    return path
+        + (purpose == ScratchPurpose::Build ? QStringLiteral(".new-XXXXXX") : QStringLiteral(".compact-XXXXXX"));
 }
 
 int RemoveLeftoverScratchFiles(const QString& folder)

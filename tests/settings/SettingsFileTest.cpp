@@ -116,7 +116,8 @@ QByteArray utf16(const QString& text, QStringEncoder::Encoding encoding)
 }
 
 const QString sampleText = QStringLiteral("[gjsz]\r\nyctb=1\r\n[tx]\r\ntxyy=/home/用户/音乐.mp3\r\n");
-const std::vector<StoredKey> sampleKeys = {{"gjsz", "yctb", "1"}, {"tx", "txyy", QStringLiteral("/home/用户/音乐.mp3")}};
+const std::vector<StoredKey> sampleKeys
+    = {{"gjsz", "yctb", "1"}, {"tx", "txyy", QStringLiteral("/home/用户/音乐.mp3")}};
 
 std::vector<FileCase> fileCases()
 {
@@ -138,7 +139,9 @@ std::vector<FileCase> fileCases()
         {"FiftyMegabyteLines",
          QByteArray("[gjsz]\nyctb=1\n[bwl]\nyyml=") + fiftyMegabytes
              + QByteArray("\n[pf]\nbjtp=2\n"),
-         {{"gjsz", "yctb", "1"}, {"bwl", "yyml", QString(SettingsFile::ValueBufferBytes - 1, u'x')}, {"pf", "bjtp", "2"}},
+         {{"gjsz", "yctb", "1"},
+          {"bwl", "yyml", QString(SettingsFile::ValueBufferBytes - 1, u'x')},
+          {"pf", "bjtp", "2"}},
          true,
          false},
         {"StrayBytesAndABlockThisProgramNeverWrites",

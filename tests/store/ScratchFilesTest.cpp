@@ -44,7 +44,8 @@ TEST(ScratchFiles, LeftoversOfItsOwnGoAndNothingElse)
         make(name);
     }
     make(QStringLiteral("outside"));
-    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("outside")), folder.filePath(QStringLiteral("txl6.dat.new-LINK00"))));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("outside")),
+                            folder.filePath(QStringLiteral("txl6.dat.new-LINK00"))));
 
     EXPECT_EQ(RemoveLeftoverScratchFiles(dir.path()), leftovers.size());
     for (const QString& name : leftovers) {

@@ -112,7 +112,8 @@ TEST_F(DayCommandTest, WithoutAReminderFileSaysSoAndCreatesNothing)
 
 TEST_F(DayCommandTest, AFileHeldLockedIsBusyNotDamaged)
 {
-    const QStringList arguments = {QStringLiteral("--home"), home.path(), QStringLiteral("day"), QStringLiteral("2024-03-05")};
+    const QStringList arguments
+        = {QStringLiteral("--home"), home.path(), QStringLiteral("day"), QStringLiteral("2024-03-05")};
     {
         DbConnection holder;
         ASSERT_EQ(holder.open(path, DefaultDatabaseKey()), 1);
