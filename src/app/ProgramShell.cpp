@@ -12,6 +12,7 @@
 #include "settings/SettingKeys.h"
 #include "store/DataFileOpening.h"
 #include "store/DatabaseKey.h"
+#include "store/ScratchFiles.h"
 #include "ui/SkinSession.h"
 #include "ui/SkinStartup.h"
 #include "ui/SkinnedWindow.h"
@@ -89,6 +90,8 @@ ProgramShell::StartResult ProgramShell::Start()
 
     // The home with its data folder, before the first setting is written to it.
     m_setup.home.ensureExists();
+    // What a killed run left while building or compacting a data file; no other copy runs now.
+    RemoveLeftoverScratchFiles(m_setup.home.dataDir());
 
     // The version stamp.
     StampVersion(m_settings);

@@ -5,6 +5,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QSysInfo>
 
 #include <unistd.h>
 
@@ -45,11 +46,17 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::defaultRuntimeDir()
 {
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (base.isEmpty()) {
-        base = QDir::tempPath() + QStringLiteral("/tavrin-%1").arg(::getuid());
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime)) {
+        return QDir(runtime).absoluteFilePath(QStringLiteral("tavrin"));
     }
-    return QDir(base).absoluteFilePath(QStringLiteral("tavrin"));
+    // Not the shared temporary folder, where another user could make the folder first: the
+    // user's own cache, one folder per machine in case the home is shared between machines.
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (cache.isEmpty() || QDir::isRelativePath(cache)) {
+        cache = QDir::homePath() + QStringLiteral("/.cache");
+    }
+    return QDir(cache).absoluteFilePath(QStringLiteral("tavrin/run-") + QSysInfo::machineHostName());
 }
 
 SingleInstance::Role SingleInstance::claim()

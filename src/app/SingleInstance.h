@@ -20,10 +20,12 @@ class SingleInstance : public QObject
 public:
     enum class Role { Primary, Secondary, Failed };
 
-    // runtimeDir: a folder only this user can reach ($XDG_RUNTIME_DIR/tavrin by default).
+    // runtimeDir: a folder only this user can reach, made when missing; a folder of another
+    // owner or one that cannot be closed to others fails the claim.
     explicit SingleInstance(QString runtimeDir, QObject* parent = nullptr);
     ~SingleInstance() override;
 
+    // $XDG_RUNTIME_DIR/tavrin, else a folder in the user's cache folder.
     static QString defaultRuntimeDir();
 
     // Becomes the primary copy, or, when another copy runs, asks it to show itself.

@@ -28,6 +28,14 @@ std::optional<DateTime> ParseIsoDate(const QString& text)
     return DateTime::fromValidParts(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
 }
 
+QString FormatIsoDate(DateTime day)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(day.year(), 4, 10, QLatin1Char('0'))
+        .arg(day.month(), 2, 10, QLatin1Char('0'))
+        .arg(day.day(), 2, 10, QLatin1Char('0'));
+}
+
 std::optional<int> ParseWholeNumber(const QString& text)
 {
     static const QRegularExpression pattern(QStringLiteral("^[+-]?\\d+$"));

@@ -23,6 +23,8 @@ struct CliArguments
 
 // A calendar date written exactly as YYYY-MM-DD.
 std::optional<DateTime> ParseIsoDate(const QString& text);
+// The date as YYYY-MM-DD, the year with its leading zeros, so that it can be read back.
+QString FormatIsoDate(DateTime day);
 // A whole decimal number with an optional sign.
 std::optional<int> ParseWholeNumber(const QString& text);
 

@@ -13,11 +13,11 @@ int CliCommand::usageError(const CliContext& context, const QString& problem) co
     return ExitUsage;
 }
 
-int CliCommand::failure(const CliContext& context, const QString& problem) const
+int CliCommand::failure(const CliContext& context, const QString& problem, int exitCode) const
 {
     context.err << "tavrin-cli " << name << ": " << problem << '\n';
     context.err.flush();
-    return ExitFailure;
+    return exitCode;
 }
 
 } // namespace tavrin::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CliContext.h"
+#include "ExitCode.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,7 @@ struct CliCommand
     // Reports a wrong command line on stderr with the synopsis; returns ExitUsage.
     int usageError(const CliContext& context, const QString& problem) const;
     // Reports a request that cannot be answered on stderr; returns ExitFailure.
-    int failure(const CliContext& context, const QString& problem) const;
+    int failure(const CliContext& context, const QString& problem, int exitCode = ExitFailure) const;
 };
 
 } // namespace tavrin::cli

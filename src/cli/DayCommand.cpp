@@ -55,6 +55,9 @@ int Run(const CliContext& context, const QStringList& arguments)
     const SystemClock clock;
     ReminderManager manager(clock);
     if (!manager.OpenStoreReadOnly(path, ReadDatabaseKey(settings)) || !manager.LoadReminders()) {
+        if (manager.StoreBusy()) {
+            return command.failure(context, QStringLiteral("提醒数据文件正被占用，请稍后再试: %1").arg(path), ExitBusy);
+        }
         return command.failure(context, QStringLiteral("读不出提醒数据文件: %1").arg(path));
     }
 
@@ -81,7 +84,7 @@ CliCommand DayCommand()
             "输出公历 DATE（YYYY-MM-DD）这一天的提醒，按开始时间排序，每行一个，以制表符分隔：\n"
             "编号、开始时间 HH:MM:SS、提醒方式、标题（到第一个换行为止）、显示状态 0-8。\n"
             "只读打开提醒数据文件 data/tx6.dat，从不创建或修改它；没有这个文件时在标准错误上说明\n"
-            "并以状态 1 退出。\n"),
+            "并以状态 1 退出；文件正被另一个程序锁住时说明请稍后再试，并以状态 3 退出。\n"),
         &Run,
     };
 }

@@ -3,7 +3,6 @@
 #include "CliArguments.h"
 #include "ExitCode.h"
 
-#include "base/FormatDateTime.h"
 #include "calendar/LunarCalendar.h"
 
 #include <QJsonDocument>
@@ -53,7 +52,7 @@ QStringView OrDash(const QString& text)
 
 void WriteLine(QTextStream& out, DateTime day, const std::optional<DayFacts>& facts)
 {
-    out << FormatDateTime(day, 1);
+    out << FormatIsoDate(day);
     if (!facts) {
         for (int i = 0; i < DataFields; ++i) {
             out << '\t' << Empty;
@@ -71,7 +70,7 @@ void WriteJson(QTextStream& out, DateTime day, const std::optional<DayFacts>& fa
 {
     const QJsonValue none(QJsonValue::Null);
     QJsonObject object{
-        {QStringLiteral("date"), FormatDateTime(day, 1)},
+        {QStringLiteral("date"), FormatIsoDate(day)},
         {QStringLiteral("lunarYear"), facts ? QJsonValue(facts->lunar.year) : none},
         {QStringLiteral("lunarMonth"), facts ? QJsonValue(facts->lunar.month) : none},
         {QStringLiteral("lunarDay"), facts ? QJsonValue(facts->lunar.day) : none},
@@ -107,7 +106,7 @@ int Run(const CliContext& context, const QStringList& arguments)
     const DateTime last = dates[1].value_or(first);
     if (last < first) {
         return command.usageError(context, QStringLiteral("结束日期 %1 早于开始日期 %2")
-                                               .arg(FormatDateTime(last, 1), FormatDateTime(first, 1)));
+                                               .arg(FormatIsoDate(last), FormatIsoDate(first)));
     }
 
     int64_t outside = 0;
@@ -128,7 +127,7 @@ int Run(const CliContext& context, const QStringList& arguments)
     if (outside > 0) {
         return command.failure(context, QStringLiteral("%1 天不在农历换算范围 1901-02-19 至 2048-12-31 内（首个为 %2）")
                                             .arg(outside)
-                                            .arg(FormatDateTime(*firstOutside, 1)));
+                                            .arg(FormatIsoDate(*firstOutside)));
     }
     return ExitOk;
 }

@@ -3,7 +3,6 @@
 #include "CliArguments.h"
 #include "ExitCode.h"
 
-#include "base/FormatDateTime.h"
 #include "calendar/LunarCalendar.h"
 
 namespace tavrin::cli {
@@ -48,7 +47,7 @@ int Run(const CliContext& context, const QStringList& arguments)
         return command.failure(context, QStringLiteral("没有这个农历日期: %1（可换算 1901 年正月初一至 2048 年冬月廿七）")
                                             .arg(Describe(lunar)));
     }
-    context.out << FormatDateTime(*day, 1) << '\n';
+    context.out << FormatIsoDate(*day) << '\n';
     context.out.flush();
     return ExitOk;
 }

@@ -21,7 +21,9 @@ public:
     QString dataDir() const;
     QString dataFile(const QString& fileName) const;
 
-    // Creates the folder and its data/ folder; false when that fails.
+    // Creates the folder and its data/ folder, private to the user, and tightens what is
+    // already there: the folders to the owner alone, config.ini and the data files 0600.
+    // Contents are never touched. False when the folders cannot be made.
     bool ensureExists() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 
+#include "IniText.h"
 #include "base/ByteText.h"
 
 #include <QDateTime>
@@ -7,40 +8,19 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#define SI_CONVERT_ICU
-#include <SimpleIni.h>
-
-#include <string>
-
 namespace tavrin {
 
-// The parsed file and the stamp of the version it was read from.
+// The file's text and the stamp of the version it was read from.
 class SettingsFile::Store
 {
 public:
-    Store()
-    {
-        ini.SetUnicode(true);
-        // Values with surrounding white space or line breaks are written as blocks, so they read back whole.
-        ini.SetMultiLine(true);
-        ini.SetQuotes(false);
-        ini.SetSpaces(false);
-    }
-
-    CSimpleIniA ini;
+    IniText text;
     QDateTime modified;
     qint64 size = -1;
     bool loaded = false;
+    // False when a file is there but could not be read: writing would drop its keys.
+    bool writable = true;
 };
-
-namespace {
-
-std::string utf8(const QString& text)
-{
-    return text.toStdString();
-}
-
-} // namespace
 
 SettingsFile::SettingsFile(QString path)
     : m_path(std::move(path))
@@ -58,14 +38,13 @@ void SettingsFile::reloadIfChanged() const
     if (m_store->loaded && modified == m_store->modified && size == m_store->size) {
         return;
     }
-    m_store->ini.Reset();
     // An unreadable file behaves as one without keys.
+    m_store->text = IniText();
+    m_store->writable = !info.exists();
     QFile file(m_path);
     if (info.isFile() && file.open(QIODevice::ReadOnly)) {
-        const QByteArray content = file.readAll();
-        if (m_store->ini.LoadData(content.constData(), static_cast<size_t>(content.size())) < 0) {
-            m_store->ini.Reset();
-        }
+        m_store->text = IniText(file.readAll());
+        m_store->writable = file.error() == QFileDevice::NoError;
     }
     m_store->modified = modified;
     m_store->size = size;
@@ -75,23 +54,23 @@ void SettingsFile::reloadIfChanged() const
 QString SettingsFile::ReadSetting(const QString& section, const QString& key) const
 {
     reloadIfChanged();
-    const char* value = m_store->ini.GetValue(utf8(section).c_str(), utf8(key).c_str(), nullptr);
-    if (value == nullptr) {
-        return {};
-    }
-    const QString text = QString::fromUtf8(value);
-    return CutToBytes(text, ValueBufferBytes - 1);
+    const std::optional<QString> value = m_store->text.value(section, key);
+    return value ? CutToBytes(*value, ValueBufferBytes - 1) : QString();
 }
 
 void SettingsFile::WriteSetting(const QString& section, const QString& key, const QString& value)
 {
     reloadIfChanged();
-    m_store->ini.SetValue(utf8(section).c_str(), utf8(key).c_str(), utf8(value).c_str());
-    std::string content;
+    if (!m_store->writable) {
+        return;
+    }
+    m_store->text.setValue(section, key, value);
+    const QByteArray content = m_store->text.toBytes();
     QSaveFile file(m_path);
-    const bool saved = m_store->ini.Save(content) >= 0 && file.open(QIODevice::WriteOnly)
-        && file.write(content.data(), static_cast<qint64>(content.size())) == static_cast<qint64>(content.size())
-        && file.commit();
+    // The file may hold the database key setting and private paths.
+    const bool saved = file.open(QIODevice::WriteOnly)
+        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && file.write(content) == content.size() && file.commit();
     if (saved) {
         const QFileInfo info(m_path);
         m_store->modified = info.lastModified();

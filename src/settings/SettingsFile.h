@@ -9,7 +9,9 @@
 namespace tavrin {
 
 // config.ini: sections of keys with text values. A missing file, section or key reads as
-// the empty text; every write replaces the file atomically (temporary file and rename).
+// the empty text; every write changes only its own key, keeps every other line as it was
+// and replaces the file atomically (temporary file and rename), private to the user. A file
+// that is there but cannot be read takes no writes.
 class SettingsFile
 {
 public:

@@ -1,6 +1,7 @@
 #include "BuiltInDatabase.h"
 
 #include "DbConnection.h"
+#include "ScratchFiles.h"
 #include "TableLayout.h"
 
 #include <QFile>
@@ -37,7 +38,7 @@ int CreateDataFile(const QString& path, const QString& key, const TableLayout& m
     }
     // Build beside the target and move it into place, so a failure halfway leaves no
     // cut-off file that a later start would take for a damaged database.
-    QTemporaryFile scratch(path + QStringLiteral(".new-XXXXXX"));
+    QTemporaryFile scratch(ScratchFileTemplate(path, ScratchPurpose::Build));
     if (!scratch.open()) {
         return 0;
     }

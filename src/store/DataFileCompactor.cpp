@@ -2,6 +2,7 @@
 
 #include "DbConnection.h"
 #include "DbRecordset.h"
+#include "ScratchFiles.h"
 
 #include <QFile>
 #include <QTemporaryFile>
@@ -60,7 +61,7 @@ CompactResult DataFileCompactor::compact(const QString& path, const QString& key
         return CompactResult::EngineUnavailable;
     }
     // In the same folder, so that the final rename cannot cross file systems.
-    QTemporaryFile copy(path + QStringLiteral(".compact-XXXXXX"));
+    QTemporaryFile copy(ScratchFileTemplate(path, ScratchPurpose::Compact));
     if (!copy.open()) {
         return CompactResult::EngineError;
     }

@@ -90,4 +90,9 @@ QString DbConnection::lastError() const
     return m_session->lastError();
 }
 
+bool DbConnection::lastErrorWasBusy() const
+{
+    return m_session->lastErrorWasBusy();
+}
+
 } // namespace tavrin

@@ -47,6 +47,8 @@ public:
     int changedRows() const;
     // The engine's description of the last failure (never holds the key).
     QString lastError() const;
+    // The last failure was another process holding the file locked longer than the wait.
+    bool lastErrorWasBusy() const;
 
 private:
     friend class DbRecordset;

@@ -32,6 +32,7 @@ bool DbSession::open(const QString& path, const QByteArray& key, OpenMode mode)
 {
     close();
     m_lastError.clear();
+    m_busy = false;
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::CreateEmpty ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
@@ -91,6 +92,8 @@ void DbSession::finalizeAll()
 void DbSession::takeEngineError()
 {
     m_lastError = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("not open");
+    const int code = m_db ? sqlite3_errcode(m_db) : SQLITE_OK;
+    m_busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 sqlite3_stmt* DbSession::cachedStatement(const QString& sql)

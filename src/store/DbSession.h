@@ -34,7 +34,13 @@ public:
     static DbValue columnValue(sqlite3_stmt* statement, int column);
 
     const QString& lastError() const { return m_lastError; }
-    void setLastError(QString text) { m_lastError = std::move(text); }
+    // The last failure was another process holding the file locked past the wait.
+    bool lastErrorWasBusy() const { return m_busy; }
+    void setLastError(QString text)
+    {
+        m_lastError = std::move(text);
+        m_busy = false;
+    }
     void takeEngineError();
 
 private:
@@ -54,6 +60,7 @@ private:
     sqlite3* m_db = nullptr;
     std::vector<CachedStatement> m_cache; // most recently used last
     QString m_lastError;
+    bool m_busy = false;
 };
 
 } // namespace tavrin

@@ -61,3 +61,20 @@ TEST(SingleInstance, AFolderOthersCanReachIsClosedFirst)
     EXPECT_EQ(instance.claim(), SingleInstance::Role::Primary);
     EXPECT_EQ(QFile::permissions(runtime) & (QFile::WriteOther | QFile::WriteGroup), QFile::Permissions());
 }
+
+TEST(SingleInstance, WithoutARuntimeFolderTheUsersCacheServesNeverTheTemporaryFolder)
+{
+    QTemporaryDir cache;
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    for (const QByteArray& runtime : {QByteArray(), QByteArray("relative/run")}) {
+        runtime.isEmpty() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", runtime);
+        const QString dir = SingleInstance::defaultRuntimeDir();
+        EXPECT_TRUE(dir.startsWith(cache.path() + QStringLiteral("/tavrin/"))) << dir.toStdString();
+    }
+    qputenv("XDG_RUNTIME_DIR", "/run/user/1000");
+    EXPECT_EQ(SingleInstance::defaultRuntimeDir(), QStringLiteral("/run/user/1000/tavrin"));
+    savedRuntime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    savedCache.isNull() ? qunsetenv("XDG_CACHE_HOME") : qputenv("XDG_CACHE_HOME", savedCache);
+}

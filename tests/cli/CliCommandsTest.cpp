@@ -62,6 +62,14 @@ TEST(LunarCommand, DaysOutsideTheRangeGetDashesAndStatus1)
     ASSERT_EQ(late.lines().size(), 2);
     EXPECT_TRUE(late.lines()[0].startsWith("2048-12-31\t2048\t11\t27\t0\t"));
     EXPECT_EQ(late.lines()[1], "2049-01-01\t-\t-\t-\t-\t-\t-\t-\t-\t-");
+
+    // Early years keep their leading zeros, so the dates can be given back to the command.
+    const CliRun first = CliRun::of({"lunar", "0001-01-01", "0001-01-02"});
+    EXPECT_EQ(first.status, 1);
+    ASSERT_EQ(first.lines().size(), 2);
+    EXPECT_EQ(first.lines()[0], "0001-01-01\t-\t-\t-\t-\t-\t-\t-\t-\t-");
+    EXPECT_TRUE(first.err.contains("（首个为 0001-01-01）")) << first.err.toStdString();
+    EXPECT_EQ(CliRun::of({"lunar", first.lines()[1].section('\t', 0, 0)}).status, 1);
 }
 
 TEST(LunarCommand, JsonGivesOneObjectPerDay)

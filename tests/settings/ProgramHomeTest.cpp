@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 using tavrin::ProgramHome;
@@ -53,4 +55,44 @@ TEST(ProgramHome, CreatesItselfWithItsDataFolder)
     QFile blocker(dir.filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     EXPECT_FALSE(ProgramHome(dir.filePath(QStringLiteral("file/tavrin"))).ensureExists());
+}
+
+TEST(ProgramHome, MakesItsFilesPrivateWithoutTouchingThem)
+{
+    QTemporaryDir dir;
+    const mode_t oldMask = ::umask(022);
+    const ProgramHome home(dir.filePath(QStringLiteral("tavrin")));
+    ASSERT_TRUE(home.ensureExists());
+    const auto mode = [](const QString& path) {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 07777;
+    };
+    EXPECT_EQ(mode(home.root()), 0700u);
+    EXPECT_EQ(mode(home.dataDir()), 0700u);
+
+    // What an older version or a copy with another umask left behind.
+    const auto makeFile = [](const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("content");
+    };
+    const QString outside = dir.filePath(QStringLiteral("outside.dat"));
+    for (const QString& path : {home.configPath(), home.dataFile(QStringLiteral("tx6.dat")), outside}) {
+        makeFile(path);
+        ::chmod(QFile::encodeName(path).constData(), 0644);
+    }
+    ASSERT_TRUE(QFile::link(outside, home.dataFile(QStringLiteral("link.dat"))));
+    ::chmod(QFile::encodeName(home.root()).constData(), 0755);
+    ::chmod(QFile::encodeName(home.dataDir()).constData(), 0775);
+
+    ASSERT_TRUE(home.ensureExists());
+    ::umask(oldMask);
+    EXPECT_EQ(mode(home.root()), 0700u);
+    EXPECT_EQ(mode(home.dataDir()), 0700u);
+    EXPECT_EQ(mode(home.configPath()), 0600u);
+    EXPECT_EQ(mode(home.dataFile(QStringLiteral("tx6.dat"))), 0600u);
+    EXPECT_EQ(mode(outside), 0644u) << "a link in data/ is not followed";
+    QFile config(home.configPath());
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    EXPECT_EQ(config.readAll(), "content");
 }

@@ -54,6 +54,11 @@ bool ReminderManager::isOpen() const
     return m_link.connection.isOpen();
 }
 
+bool ReminderManager::StoreBusy() const
+{
+    return m_link.connection.lastErrorWasBusy();
+}
+
 int ReminderManager::CountReminders()
 {
     if (!m_link.recordset.openQuery(ReminderTable::CountStatement()) || m_link.recordset.atEnd()) {

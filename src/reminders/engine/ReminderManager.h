@@ -43,6 +43,8 @@ public:
     [[nodiscard]] int OpenStoreReadOnly(const QString& path, const QString& key);
     void CloseStore();
     bool isOpen() const;
+    // The last open or load failed because another process held the file locked.
+    bool StoreBusy() const;
     const QString& path() const { return m_path; }
 
     int CountReminders();

@@ -9,6 +9,7 @@
 #include "store/BuiltInDatabase.h"
 #include "store/DataFile.h"
 #include "store/DatabaseKey.h"
+#include "store/DbConnection.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,30 @@ TEST_F(DayCommandTest, WithoutAReminderFileSaysSoAndCreatesNothing)
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.err.contains(QStringLiteral("没有提醒数据文件"))) << run.err.toStdString();
     EXPECT_TRUE(QDir(emptyHome.path()).isEmpty());
+}
+
+TEST_F(DayCommandTest, AFileHeldLockedIsBusyNotDamaged)
+{
+    const QStringList arguments
+        = {QStringLiteral("--home"), home.path(), QStringLiteral("day"), QStringLiteral("2024-03-05")};
+    {
+        DbConnection holder;
+        ASSERT_EQ(holder.open(path, DefaultDatabaseKey()), 1);
+        ASSERT_EQ(holder.execute(QStringLiteral("BEGIN EXCLUSIVE")), 1);
+        const CliResult run = RunCli(arguments);
+        EXPECT_EQ(run.status, 3);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("请稍后再试"))) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("读不出"))) << run.err.toStdString();
+    }
+    EXPECT_EQ(RunCli(arguments).status, 0);
+
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray(8192, 'x'));
+    damaged.close();
+    const CliResult run = RunCli(arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("读不出"))) << run.err.toStdString();
 }
 
 TEST_F(DayCommandTest, AWrongDateIsAUsageError)
