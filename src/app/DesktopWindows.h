@@ -4,9 +4,8 @@
 #include "ProgramWindows.h"
 #include "SplashWindow.h"
 
-#include "reminders/engine/firing/PopupHandOver.h"
-#include "reminders/engine/firing/PopupQueue.h"
-#include "reminders/engine/firing/ReminderListPanelHook.h"
+#include "NoProgramWindows.h"
+
 #include "ui/clock/DigitalClock.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/help/MinimisedNotice.h"
@@ -26,10 +25,7 @@ class CountdownWindow;
 // it works with, and destroyed in the exit order. Windows that are not built yet (the main
 // window and its panels, the reminder windows) answer as absent: the close command is left
 // to the shell and reminders handed to the pop-up are let go.
-class DesktopWindows final : public QObject,
-                             public ProgramWindows,
-                             private PopupHandOver,
-                             private ReminderListPanelHook
+class DesktopWindows final : public QObject, public ProgramWindows
 {
     Q_OBJECT
 
@@ -57,8 +53,8 @@ public:
     void OpenTodayWindow() override {}
     void AddReminder() override {}
 
-    PopupHandOver& Popup() override { return *this; }
-    ReminderListPanelHook& ListPanel() override { return *this; }
+    PopupHandOver& Popup() override { return m_absent.Popup(); }
+    ReminderListPanelHook& ListPanel() override { return m_absent.ListPanel(); }
     CountdownView& ShutdownCountdownView() override;
 
     void DestroyAll() override;
@@ -84,17 +80,11 @@ private:
     bool canOpen() const;
     SplashWindow* splash();
 
-    PopupQueue& popupQueue() override { return m_queue; }
-    bool isOpen() const override { return false; }
-    void open() override { m_queue.clear(); }
-    void ShowNewestReminder() override { m_queue.clear(); }
-    bool mainWindowExists() const override { return false; }
-    void replaceListedReminder(const ReminderRecord& /*reminder*/) override {}
-    void redrawCurrentPage() override {}
 
     std::optional<ProgramContext> m_context;
     bool m_destroyed = false;
-    PopupQueue m_queue;
+    // Stands in for the pop-up and the reminder list until they are built.
+    NoProgramWindows m_absent;
     std::unique_ptr<CountdownOnDemand> m_countdown;
     QPointer<SplashWindow> m_splash;
     QPointer<DigitalClock> m_clock;

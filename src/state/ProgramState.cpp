@@ -47,8 +47,8 @@ void ProgramState::SetListStyle(int style)
 
 void ProgramState::readListAppearance()
 {
-    const QString size = m_settings.Read(SettingKeys::ListFontSize);
-    m_listFontSize = size.isEmpty() ? 11 : ListFontSizeFromSetting(m_settings.Number(SettingKeys::ListFontSize));
+    // Empty reads as 0, which counts as 11 like any size outside 9 … 11.
+    m_listFontSize = ListFontSizeFromSetting(m_settings.Number(SettingKeys::ListFontSize));
     m_listStyle = m_settings.Number(SettingKeys::ListStyle) == MultiLineStyle ? MultiLineStyle : SingleLineStyle;
 }
 
