@@ -7,6 +7,9 @@ namespace {
 BackupMessages reminderMessages()
 {
     return {
+        QStringLiteral(u"恢复提醒数据前最好先备份好提醒数据！是否继续？"),
+        QStringLiteral(u"恢复提醒数据将自动覆盖原来的提醒数据！是否真的要恢复提醒数据？"),
+        QStringLiteral(u"压缩数据库前，请先备份好提醒数据库！是否继续？"),
         QStringLiteral(u"复制提醒数据库失败！[01]"),
         QStringLiteral(u"连接测试数据库失败！[01]"),
         QStringLiteral(u"连接记录集失败！[01]"),
@@ -28,6 +31,9 @@ BackupMessages reminderMessages()
 BackupMessages contactMessages()
 {
     return {
+        QStringLiteral(u"恢复通讯录数据前最好先备份好通讯录数据！是否继续？"),
+        QStringLiteral(u"恢复通讯录数据将自动覆盖原来的通讯录数据！是否真的要恢复通讯录数据？"),
+        QStringLiteral(u"压缩数据库前，请先备份好通讯录数据库！是否继续？"),
         QStringLiteral(u"复制通讯录数据库失败！[01]"),
         QStringLiteral(u"连接数据库失败！[01]"),
         QStringLiteral(u"连接记录集失败！[01]"),
@@ -49,6 +55,9 @@ BackupMessages contactMessages()
 BackupMessages noteMessages()
 {
     return {
+        QStringLiteral(u"恢复记事本数据前最好先备份好记事本数据！是否继续？"),
+        QStringLiteral(u"恢复记事本数据将自动覆盖原来的记事本数据！是否真的要恢复记事本数据？"),
+        QStringLiteral(u"压缩数据库前，请先备份好记事本数据库！是否继续？"),
         QStringLiteral(u"复制记事本数据库失败！[01]"),
         QStringLiteral(u"连接数据库失败！[01]"),
         QStringLiteral(u"连接记录集失败！[01]"),

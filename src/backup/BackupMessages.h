@@ -9,6 +9,11 @@ namespace tavrin {
 // What the backup panel tells the user about one kind's backup, restore and compaction.
 struct BackupMessages
 {
+    // The questions asked before a restore (in this order) and before a compaction.
+    QString restoreFirstQuestion;
+    QString restoreSecondQuestion;
+    QString compactQuestion;
+
     QString backupCopyFailed;
     QString backupConnectFailed;
     QString backupRecordsetFailed;

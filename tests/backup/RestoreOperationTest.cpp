@@ -1,6 +1,7 @@
 #include "BackupRig.h"
 
 #include "access/PasswordDigest.h"
+#include "backup/BackupActions.h"
 #include "backup/BackupMessages.h"
 #include "backup/BackupPassword.h"
 #include "backup/BackupWriter.h"
@@ -234,6 +235,23 @@ TEST_F(RestoreOperationTest, ProgramFlagsStandInWhenNoOtherFileCanBeRead)
     ASSERT_TRUE(restore().run(DataFile::Notes, backup).succeeded);
     EXPECT_EQ(BackupRig::adminRowOf(rig.livePath(DataFile::Notes)),
               adminRow(QLatin1String(InitialPasswordDigest), programFlags));
+}
+
+TEST_F(RestoreOperationTest, ReminderFileThatDidNotOpenCanBeRestored)
+{
+    rig.addRows(DataFile::Reminders, 7);
+    const QString backup = backUp(DataFile::Reminders, QStringLiteral("r.TXB6"));
+    rig.manager.CloseStore();
+    rig.writeBytes(DataFileName(DataFile::Reminders), QByteArray(4096, 'z'));
+    ASSERT_FALSE(rig.remindersFile.reopen());
+
+    const BackupActions actions(rig.files, BackupRig::key(), rig.tick, rig.listener, [] { return PermissionFlags{}; });
+    // The digest to compare with comes from the files that still open.
+    EXPECT_EQ(actions.checkRestore(DataFile::Reminders, backup).readiness, RestoreOperation::Readiness::Ready);
+    const BackupOutcome outcome = actions.restore(DataFile::Reminders, backup);
+    EXPECT_TRUE(outcome.succeeded);
+    EXPECT_TRUE(rig.manager.isOpen());
+    EXPECT_EQ(rig.manager.cache().size(), 7);
 }
 
 } // namespace
