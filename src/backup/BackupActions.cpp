@@ -5,11 +5,11 @@
 namespace tavrin {
 
 BackupActions::BackupActions(const LiveDataFiles& files, QString key, TickPause& tick, DataFileListener& listener,
-                             RestoreOperation::ProgramFlags programFlags)
-    : m_key(std::move(key)),
-      m_writer(files, m_key),
-      m_restore(files, m_key, tick, listener, std::move(programFlags)),
-      m_compaction(files, m_key, tick, listener)
+    RestoreOperation::ProgramFlags programFlags)
+    : m_key(std::move(key))
+    , m_writer(files, m_key)
+    , m_restore(files, m_key, tick, listener, std::move(programFlags))
+    , m_compaction(files, m_key, tick, listener)
 {
 }
 

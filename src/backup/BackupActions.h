@@ -22,7 +22,7 @@ class BackupActions
 {
 public:
     BackupActions(const LiveDataFiles& files, QString key, TickPause& tick, DataFileListener& listener,
-                  RestoreOperation::ProgramFlags programFlags);
+        RestoreOperation::ProgramFlags programFlags);
 
     BackupOutcome backUp(DataFile file, const QString& target) const;
 

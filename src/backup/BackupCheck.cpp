@@ -57,8 +57,7 @@ BackupFileState CheckOpenBackupFile(DbConnection& connection, DataFile file)
     if (!rows.attach(connection)) {
         return BackupFileState::CannotOpen;
     }
-    const bool good = passesQuickCheck(rows) && hasColumns(rows, ownTable(file))
-        && hasColumns(rows, UserTableLayout());
+    const bool good = passesQuickCheck(rows) && hasColumns(rows, ownTable(file)) && hasColumns(rows, UserTableLayout());
     rows.close();
     return good ? BackupFileState::Good : BackupFileState::WrongKind;
 }

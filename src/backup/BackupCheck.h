@@ -12,7 +12,7 @@ class DbConnection;
 enum class BackupFileState {
     Good,
     CannotOpen, // not a database under the key (random bytes, an empty file, another key)
-    WrongKind,  // a database, but not whole or without the kind's table or yhsj and their columns
+    WrongKind, // a database, but not whole or without the kind's table or yhsj and their columns
 };
 
 // Opens the file with the key and checks it; the file is not changed.

@@ -13,12 +13,12 @@ namespace tavrin {
 struct BackupKind
 {
     DataFile file;
-    const char* table;       // txsj, txlsj, jsbsj
+    const char* table; // txsj, txlsj, jsbsj
     const char* valueColumn; // ksdate, xm, bt: read from the newest row
     const char16_t* rowLabel;
-    const char16_t* backupExtension;     // TXB6, TXLB6, JSB6
+    const char16_t* backupExtension; // TXB6, TXLB6, JSB6
     const char16_t* oldVersionExtension; // TXBAK, TXLBAK, JSBBAK
-    const char16_t* defaultBaseName;     // the default backup name before "(" + today + ")"
+    const char16_t* defaultBaseName; // the default backup name before "(" + today + ")"
     const char16_t* backupFilter;
     const char16_t* restoreFilter;
     const char16_t* progressText;

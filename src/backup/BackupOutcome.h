@@ -10,8 +10,8 @@ struct BackupOutcome
     bool succeeded = false;
     QStringList messages;
 
-    static BackupOutcome success(const QString& message) { return {true, {message}}; }
-    static BackupOutcome failure(const QString& message) { return {false, {message}}; }
+    static BackupOutcome success(const QString& message) { return { true, { message } }; }
+    static BackupOutcome failure(const QString& message) { return { false, { message } }; }
 };
 
 } // namespace tavrin

@@ -21,8 +21,12 @@ namespace {
 
 bool sameFile(const QString& a, const QString& b)
 {
-    struct stat first {};
-    struct stat second {};
+    struct stat first
+    {
+    };
+    struct stat second
+    {
+    };
     if (::stat(QFile::encodeName(a).constData(), &first) == 0
         && ::stat(QFile::encodeName(b).constData(), &second) == 0) {
         return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
@@ -32,11 +36,15 @@ bool sameFile(const QString& a, const QString& b)
 
 } // namespace
 
-BackupWriter::BackupWriter(const LiveDataFiles& files, QString key) : m_files(files), m_key(std::move(key)) {}
+BackupWriter::BackupWriter(const LiveDataFiles& files, QString key)
+    : m_files(files)
+    , m_key(std::move(key))
+{
+}
 
 bool BackupWriter::isLiveFile(const QString& target) const
 {
-    for (DataFile file : {DataFile::Reminders, DataFile::Contacts, DataFile::Notes}) {
+    for (DataFile file : { DataFile::Reminders, DataFile::Contacts, DataFile::Notes }) {
         if (sameFile(target, m_files.of(file).path())) {
             return true;
         }

@@ -7,9 +7,12 @@
 
 namespace tavrin {
 
-CompactionOperation::CompactionOperation(const LiveDataFiles& files, QString key, TickPause& tick,
-                                         DataFileListener& listener)
-    : m_files(files), m_key(std::move(key)), m_tick(tick), m_listener(listener)
+CompactionOperation::CompactionOperation(
+    const LiveDataFiles& files, QString key, TickPause& tick, DataFileListener& listener)
+    : m_files(files)
+    , m_key(std::move(key))
+    , m_tick(tick)
+    , m_listener(listener)
 {
 }
 
@@ -21,7 +24,7 @@ BackupOutcome CompactionOperation::run(DataFile file) const
 
     live.close();
     const bool compacted = m_compactor.compact(live.path(), m_key, true) == CompactResult::Done;
-    BackupOutcome outcome{compacted, {compacted ? messages.compactDone : messages.compactFailed}};
+    BackupOutcome outcome{ compacted, { compacted ? messages.compactDone : messages.compactFailed } };
     if (!live.reopen()) {
         outcome.succeeded = false;
         outcome.messages << messages.reopenFailed;

@@ -18,7 +18,7 @@ LiveDataFile& LiveDataFiles::of(DataFile file) const
 QString LiveDataFiles::currentDigest(DataFile file) const
 {
     QString digest = of(file).storedDigest();
-    for (LiveDataFile* other : {&reminders, &contacts, &notes}) {
+    for (LiveDataFile* other : { &reminders, &contacts, &notes }) {
         if (!digest.isEmpty()) {
             break;
         }

@@ -5,7 +5,9 @@
 namespace tavrin {
 
 ReminderLiveFile::ReminderLiveFile(ReminderManager& manager, QString path, QString key)
-    : m_manager(manager), m_path(std::move(path)), m_key(std::move(key))
+    : m_manager(manager)
+    , m_path(std::move(path))
+    , m_key(std::move(key))
 {
 }
 

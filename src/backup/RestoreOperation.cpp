@@ -19,14 +19,14 @@
 
 namespace tavrin {
 
-RestoreOperation::RestoreOperation(const LiveDataFiles& files, QString key, TickPause& tick,
-                                   DataFileListener& listener, ProgramFlags programFlags)
-    : m_files(files),
-      m_key(std::move(key)),
-      m_tick(tick),
-      m_listener(listener),
-      m_programFlags(std::move(programFlags)),
-      m_replaceFile(&DataFileCompactor::renameOver)
+RestoreOperation::RestoreOperation(
+    const LiveDataFiles& files, QString key, TickPause& tick, DataFileListener& listener, ProgramFlags programFlags)
+    : m_files(files)
+    , m_key(std::move(key))
+    , m_tick(tick)
+    , m_listener(listener)
+    , m_programFlags(std::move(programFlags))
+    , m_replaceFile(&DataFileCompactor::renameOver)
 {
 }
 
@@ -40,17 +40,17 @@ RestoreOperation::Check RestoreOperation::check(DataFile file, const QString& ba
     const BackupMessages& messages = BackupMessagesOf(file);
     switch (CheckBackupFile(backupPath, m_key, file)) {
     case BackupFileState::CannotOpen:
-        return {Readiness::Refused, messages.restoreConnectFailed};
+        return { Readiness::Refused, messages.restoreConnectFailed };
     case BackupFileState::WrongKind:
-        return {Readiness::Refused, messages.restoreWrongKind};
+        return { Readiness::Refused, messages.restoreWrongKind };
     case BackupFileState::Good:
         break;
     }
     const QString current = m_files.currentDigest(file);
     if (BackupStoredDigest(backupPath, m_key) != current) {
-        return {Readiness::NeedsBackupPassword, {}};
+        return { Readiness::NeedsBackupPassword, {} };
     }
-    return {Readiness::Ready, {}};
+    return { Readiness::Ready, {} };
 }
 
 PermissionFlags RestoreOperation::currentFlags(DataFile file) const

@@ -31,7 +31,7 @@ public:
     using ProgramFlags = std::function<PermissionFlags()>;
 
     RestoreOperation(const LiveDataFiles& files, QString key, TickPause& tick, DataFileListener& listener,
-                     ProgramFlags programFlags);
+        ProgramFlags programFlags);
     // The rename that puts the checked copy in place (tests make it fail).
     void setReplaceFile(DataFileCompactor::ReplaceFile replaceFile) { m_replaceFile = std::move(replaceFile); }
 

@@ -5,7 +5,10 @@
 namespace tavrin {
 
 SideLiveFile::SideLiveFile(DataFile file, DbLink& link, QString path, QString key)
-    : m_file(file), m_link(link), m_path(std::move(path)), m_key(std::move(key))
+    : m_file(file)
+    , m_link(link)
+    , m_path(std::move(path))
+    , m_key(std::move(key))
 {
 }
 

@@ -17,7 +17,8 @@ public:
 class TickPauseGuard
 {
 public:
-    explicit TickPauseGuard(TickPause* tick) : m_tick(tick)
+    explicit TickPauseGuard(TickPause* tick)
+        : m_tick(tick)
     {
         if (m_tick) {
             m_tick->pauseTick();

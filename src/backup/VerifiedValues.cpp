@@ -22,8 +22,8 @@ std::optional<VerifiedValues> ReadVerifiedValues(DbRecordset& rows, DataFile fil
     if (!rows.atEnd()) {
         values.newestId = rows.field(0).toInt32();
         // A moment compares in its stored form, as the manager reports it.
-        values.newestValue = file == DataFile::Reminders ? DbValue(rows.field(1).toDateTime()).toText()
-                                                         : rows.field(1).toText();
+        values.newestValue
+            = file == DataFile::Reminders ? DbValue(rows.field(1).toDateTime()).toText() : rows.field(1).toText();
     }
     rows.close();
     return values;

@@ -22,16 +22,16 @@ TEST(BackupKind, OnlyTheOldVersionExtensionInEitherCaseIsConverted)
         RestoreFileType type;
     };
     const Case cases[] = {
-        {DataFile::Reminders, u"/b/提醒备份.TXB6", RestoreFileType::Current},
-        {DataFile::Reminders, u"/b/提醒备份.txb6", RestoreFileType::Current},
-        {DataFile::Reminders, u"/b/old.TXBAK", RestoreFileType::OldVersion},
-        {DataFile::Reminders, u"/b/old.txbak", RestoreFileType::OldVersion},
-        {DataFile::Reminders, u"/b/a.txbak.TXB6", RestoreFileType::Current},
-        {DataFile::Reminders, u"/b.txbak/plain", RestoreFileType::Current},
-        {DataFile::Reminders, u"/b/old.TXLBAK", RestoreFileType::Current},
-        {DataFile::Contacts, u"/b/old.TxLbAk", RestoreFileType::OldVersion},
-        {DataFile::Notes, u"/b/old.jsbbak", RestoreFileType::OldVersion},
-        {DataFile::Notes, u"/b/new.JSB6", RestoreFileType::Current},
+        { DataFile::Reminders, u"/b/提醒备份.TXB6", RestoreFileType::Current },
+        { DataFile::Reminders, u"/b/提醒备份.txb6", RestoreFileType::Current },
+        { DataFile::Reminders, u"/b/old.TXBAK", RestoreFileType::OldVersion },
+        { DataFile::Reminders, u"/b/old.txbak", RestoreFileType::OldVersion },
+        { DataFile::Reminders, u"/b/a.txbak.TXB6", RestoreFileType::Current },
+        { DataFile::Reminders, u"/b.txbak/plain", RestoreFileType::Current },
+        { DataFile::Reminders, u"/b/old.TXLBAK", RestoreFileType::Current },
+        { DataFile::Contacts, u"/b/old.TxLbAk", RestoreFileType::OldVersion },
+        { DataFile::Notes, u"/b/old.jsbbak", RestoreFileType::OldVersion },
+        { DataFile::Notes, u"/b/new.JSB6", RestoreFileType::Current },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RestoreFileTypeOf(c.file, QString::fromUtf16(c.path)), c.type)

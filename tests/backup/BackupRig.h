@@ -47,7 +47,10 @@ public:
 class RecordingListener final : public DataFileListener
 {
 public:
-    explicit RecordingListener(const RecordingTick& tick) : m_tick(tick) {}
+    explicit RecordingListener(const RecordingTick& tick)
+        : m_tick(tick)
+    {
+    }
 
     void dataFileReloaded(DataFile file) override
     {
@@ -73,7 +76,7 @@ public:
 
     BackupRig()
     {
-        for (DataFile file : {DataFile::Reminders, DataFile::Contacts, DataFile::Notes}) {
+        for (DataFile file : { DataFile::Reminders, DataFile::Contacts, DataFile::Notes }) {
             EXPECT_EQ(CreateDataFile(livePath(file), key(), ProgramDataTables().of(file)), 1);
         }
         EXPECT_EQ(manager.OpenStore(livePath(DataFile::Reminders), key()), 1);
@@ -101,20 +104,21 @@ public:
     void addRows(DataFile file, int count, const QString& prefix = QStringLiteral(u"行"))
     {
         const BackupKind& kind = BackupKindOf(file);
-        const QString titleColumn = file == DataFile::Reminders ? QStringLiteral("txbt") : QString::fromLatin1(kind.valueColumn);
+        const QString titleColumn
+            = file == DataFile::Reminders ? QStringLiteral("txbt") : QString::fromLatin1(kind.valueColumn);
         const QString sql = file == DataFile::Reminders
             ? QStringLiteral("insert into txsj(ksdate, txbt, txnr) values (?, ?, ?)")
             : QStringLiteral("insert into %1(%2, %3) values (?, ?)")
                   .arg(QLatin1String(kind.table), titleColumn,
-                       file == DataFile::Contacts ? QStringLiteral("bz") : QStringLiteral("nr"));
+                      file == DataFile::Contacts ? QStringLiteral("bz") : QStringLiteral("nr"));
         executeOnLive(file, QStringLiteral("begin"));
         for (int i = 0; i < count; ++i) {
             const QString title = QStringLiteral("%1 %2").arg(prefix).arg(i);
             const QString filler(300, QChar(u'记'));
             if (file == DataFile::Reminders) {
-                executeOnLive(file, sql, {DateTime::fromParts(2030, 1, 1).addSeconds(i * 60), title, filler});
+                executeOnLive(file, sql, { DateTime::fromParts(2030, 1, 1).addSeconds(i * 60), title, filler });
             } else {
-                executeOnLive(file, sql, {title, filler});
+                executeOnLive(file, sql, { title, filler });
             }
         }
         executeOnLive(file, QStringLiteral("commit"));
@@ -132,7 +136,7 @@ public:
         if (!link.connection.open(filePath, key()) || !link.recordset.attach(link.connection)
             || !link.recordset.openQuery(QStringLiteral("select id, %1 from %2 order by id")
                                              .arg(QLatin1String(kind.valueColumn), QLatin1String(kind.table)))) {
-            return {QStringLiteral("<unreadable>")};
+            return { QStringLiteral("<unreadable>") };
         }
         QStringList rows;
         for (DbRecordset& r = link.recordset; !r.atEnd(); r.moveNext()) {
@@ -178,16 +182,16 @@ private:
     QTemporaryDir m_dir;
 
 public:
-    ManualClock clock{DateTime::fromParts(2026, 12, 14, 9, 0, 0)};
-    ReminderManager manager{clock};
+    ManualClock clock{ DateTime::fromParts(2026, 12, 14, 9, 0, 0) };
+    ReminderManager manager{ clock };
     DbLink contacts;
     DbLink notes;
-    ReminderLiveFile remindersFile{manager, livePath(DataFile::Reminders), key()};
-    SideLiveFile contactsFile{DataFile::Contacts, contacts, livePath(DataFile::Contacts), key()};
-    SideLiveFile notesFile{DataFile::Notes, notes, livePath(DataFile::Notes), key()};
-    LiveDataFiles files{remindersFile, contactsFile, notesFile};
+    ReminderLiveFile remindersFile{ manager, livePath(DataFile::Reminders), key() };
+    SideLiveFile contactsFile{ DataFile::Contacts, contacts, livePath(DataFile::Contacts), key() };
+    SideLiveFile notesFile{ DataFile::Notes, notes, livePath(DataFile::Notes), key() };
+    LiveDataFiles files{ remindersFile, contactsFile, notesFile };
     RecordingTick tick;
-    RecordingListener listener{tick};
+    RecordingListener listener{ tick };
 };
 
 } // namespace tavrin::test

@@ -12,7 +12,7 @@ namespace {
 
 using test::BackupRig;
 
-constexpr DataFile AllKinds[] = {DataFile::Reminders, DataFile::Contacts, DataFile::Notes};
+constexpr DataFile AllKinds[] = { DataFile::Reminders, DataFile::Contacts, DataFile::Notes };
 
 QString kindName(DataFile file)
 {
@@ -33,10 +33,12 @@ TEST_F(BackupWriterTest, CopyOfEachKindHoldsTheLiveRowsAndIsPrivate)
         const BackupOutcome outcome = BackupWriter(rig.files, BackupRig::key()).backUp(file, target);
 
         EXPECT_TRUE(outcome.succeeded) << kindName(file).toStdString();
-        EXPECT_EQ(outcome.messages, QStringList{BackupMessagesOf(file).backupDone});
+        EXPECT_EQ(outcome.messages, QStringList{ BackupMessagesOf(file).backupDone });
         EXPECT_EQ(BackupRig::rowsOf(target, file), BackupRig::rowsOf(rig.livePath(file), file));
         EXPECT_EQ(BackupRig::rowsOf(target, file).size(), 40);
-        struct stat info {};
+        struct stat info
+        {
+        };
         ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0600u) << "readable by the user alone";
     }
@@ -67,7 +69,7 @@ TEST_F(BackupWriterTest, LiveDataFileIsRefusedAsTarget)
     for (const QString& target : targets) {
         const BackupOutcome outcome = BackupWriter(rig.files, BackupRig::key()).backUp(DataFile::Reminders, target);
         EXPECT_FALSE(outcome.succeeded) << target.toStdString();
-        EXPECT_EQ(outcome.messages, QStringList{BackupMessagesOf(DataFile::Reminders).backupOntoLiveFile});
+        EXPECT_EQ(outcome.messages, QStringList{ BackupMessagesOf(DataFile::Reminders).backupOntoLiveFile });
     }
     EXPECT_EQ(BackupRig::bytesOf(rig.livePath(DataFile::Reminders)), before);
     EXPECT_EQ(BackupRig::rowsOf(rig.livePath(DataFile::Notes), DataFile::Notes), QStringList());
@@ -78,7 +80,9 @@ class SkewedLiveFile final : public LiveDataFile
 {
 public:
     SkewedLiveFile(LiveDataFile& real, QString path, std::optional<VerifiedValues> values)
-        : m_real(real), m_path(std::move(path)), m_values(std::move(values))
+        : m_real(real)
+        , m_path(std::move(path))
+        , m_values(std::move(values))
     {
     }
     DataFile file() const override { return m_real.file(); }
@@ -110,22 +114,22 @@ TEST_F(BackupWriterTest, CopyThatDoesNotCheckOutLeavesNoFileAndTheOldBackupAlone
         QString message;
     };
     const Case cases[] = {
-        {"a row more in the live file", rig.livePath(DataFile::Contacts),
-         VerifiedValues{real.rowCount + 1, real.newestId, real.newestValue}, messages.backupFailed},
-        {"another newest value", rig.livePath(DataFile::Contacts),
-         VerifiedValues{real.rowCount, real.newestId, QStringLiteral("x")}, messages.backupFailed},
-        {"live values unreadable", rig.livePath(DataFile::Contacts), std::nullopt, messages.backupFailed},
-        {"source missing", rig.path(QStringLiteral("gone.dat")), real, messages.backupCopyFailed},
-        {"source not a database", junk, real, messages.backupConnectFailed},
+        { "a row more in the live file", rig.livePath(DataFile::Contacts),
+            VerifiedValues{ real.rowCount + 1, real.newestId, real.newestValue }, messages.backupFailed },
+        { "another newest value", rig.livePath(DataFile::Contacts),
+            VerifiedValues{ real.rowCount, real.newestId, QStringLiteral("x") }, messages.backupFailed },
+        { "live values unreadable", rig.livePath(DataFile::Contacts), std::nullopt, messages.backupFailed },
+        { "source missing", rig.path(QStringLiteral("gone.dat")), real, messages.backupCopyFailed },
+        { "source not a database", junk, real, messages.backupConnectFailed },
     };
     const QString target = rig.path(QStringLiteral("contacts.TXLB6"));
     const QString earlier = rig.writeBytes(QStringLiteral("contacts.TXLB6"), "an earlier backup");
     for (const Case& c : cases) {
         SkewedLiveFile skewed(rig.contactsFile, c.source, c.liveValues);
-        const LiveDataFiles files{rig.remindersFile, skewed, rig.notesFile};
+        const LiveDataFiles files{ rig.remindersFile, skewed, rig.notesFile };
         const BackupOutcome outcome = BackupWriter(files, BackupRig::key()).backUp(DataFile::Contacts, target);
         EXPECT_FALSE(outcome.succeeded) << c.what;
-        EXPECT_EQ(outcome.messages, QStringList{c.message}) << c.what;
+        EXPECT_EQ(outcome.messages, QStringList{ c.message }) << c.what;
         EXPECT_EQ(BackupRig::bytesOf(earlier), QByteArray("an earlier backup")) << c.what;
         EXPECT_EQ(rig.entries().size(), 5) << c.what << ": " << rig.entries().join(u' ').toStdString();
     }

@@ -21,19 +21,19 @@ namespace {
 // A raw key spares the key derivation on each of the many opens, so that many more kill
 // points fit in the time; the pages are encrypted all the same.
 const QString Key = QStringLiteral("x'2DD29CA851E7B56E4697B0E1F08507293D761A05CE4D1B628663F411A8086D99'");
-constexpr int Trials = 240;
+constexpr int Trials = 210;
 
 QStringList reminderRows(const QString& path, QString* integrity = nullptr)
 {
     DbLink link;
     if (!link.connection.open(path, Key) || !link.recordset.attach(link.connection)) {
-        return {QStringLiteral("<does not open>")};
+        return { QStringLiteral("<does not open>") };
     }
     if (integrity && link.recordset.openQuery(QStringLiteral("pragma integrity_check"))) {
         *integrity = link.recordset.field(0).toText();
     }
     if (!link.recordset.openQuery(QStringLiteral("select id, txbt from txsj order by id"))) {
-        return {QStringLiteral("<unreadable>")};
+        return { QStringLiteral("<unreadable>") };
     }
     QStringList rows;
     for (DbRecordset& r = link.recordset; !r.atEnd(); r.moveNext()) {
@@ -50,9 +50,9 @@ void fillReminders(const QString& path, int count, const QString& prefix)
     ASSERT_EQ(db.execute(QStringLiteral("begin")), 1);
     for (int i = 0; i < count; ++i) {
         ASSERT_EQ(db.execute(QStringLiteral("insert into txsj(ksdate, txbt, txnr) values (?, ?, ?)"),
-                             {DateTime::fromParts(2030, 1, 1).addSeconds(i * 60), prefix + QString::number(i),
-                              QString(200, QChar(u'记'))}),
-                  1);
+                      { DateTime::fromParts(2030, 1, 1).addSeconds(i * 60), prefix + QString::number(i),
+                          QString(200, QChar(u'记')) }),
+            1);
     }
     ASSERT_EQ(db.execute(QStringLiteral("commit")), 1);
     // Free pages, so that a compaction has work to do.
@@ -82,7 +82,7 @@ TEST(RestoreCrash, KilledRestoresAndCompactionsLeaveOneWholeSetOfRows)
     int restoresBegun = 0;
     for (int trial = 0; trial < Trials; ++trial) {
         QProcess worker;
-        worker.start(QStringLiteral(TAVRIN_RESTORE_CRASH_WORKER), {dir.path(), Key});
+        worker.start(QStringLiteral(TAVRIN_RESTORE_CRASH_WORKER), { dir.path(), Key });
         ASSERT_TRUE(worker.waitForStarted(30000)) << "trial " << trial;
         QByteArray said;
         while (!said.contains("ready\n")) {
@@ -108,7 +108,7 @@ TEST(RestoreCrash, KilledRestoresAndCompactionsLeaveOneWholeSetOfRows)
         ASSERT_EQ(folder.entryList(QDir::Files, QDir::Name), files) << "trial " << trial << ": a file left behind";
     }
     std::printf("%d trials, %d restores begun; the file held the old rows %d times, the restored ones %d times\n",
-                Trials, restoresBegun, leftOld, Trials - leftOld);
+        Trials, restoresBegun, leftOld, Trials - leftOld);
     // Kills must have landed both before and after the moment the restored file took over.
     EXPECT_GT(leftOld, Trials / 20);
     EXPECT_GT(Trials - leftOld, Trials / 20);

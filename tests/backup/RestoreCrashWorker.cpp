@@ -24,15 +24,15 @@ namespace {
 class NoTick final : public TickPause
 {
 public:
-    void pauseTick() override {}
-    void resumeTick() override {}
+    void pauseTick() override { }
+    void resumeTick() override { }
 };
 
 class NoWindows final : public DataFileListener
 {
 public:
-    void dataFileReloaded(DataFile) override {}
-    void firedRemindersInvalid() override {}
+    void dataFileReloaded(DataFile) override { }
+    void firedRemindersInvalid() override { }
 };
 
 void say(const char* line)
@@ -66,15 +66,15 @@ int main(int argc, char** argv)
         std::fputs("the data files do not open\n", stderr);
         return 3;
     }
-    const LiveDataFiles files{reminders, contactsFile, notesFile};
+    const LiveDataFiles files{ reminders, contactsFile, notesFile };
     NoTick tick;
     NoWindows windows;
     const RestoreOperation restore(files, key, tick, windows, [] { return PermissionFlags{}; });
     const CompactionOperation compaction(files, key, tick, windows);
     say("ready");
 
-    const QString backups[] = {folder.filePath(QStringLiteral("restored.TXB6")),
-                               folder.filePath(QStringLiteral("old.TXB6"))};
+    const QString backups[]
+        = { folder.filePath(QStringLiteral("restored.TXB6")), folder.filePath(QStringLiteral("old.TXB6")) };
     for (;;) {
         for (const QString& backup : backups) {
             say("restore");

@@ -13,7 +13,7 @@ namespace {
 
 using test::BackupRig;
 
-constexpr DataFile AllKinds[] = {DataFile::Reminders, DataFile::Contacts, DataFile::Notes};
+constexpr DataFile AllKinds[] = { DataFile::Reminders, DataFile::Contacts, DataFile::Notes };
 
 class RestoreOperationTest : public ::testing::Test
 {
@@ -34,21 +34,22 @@ protected:
     void changePassword(const QString& password)
     {
         for (DataFile file : AllKinds) {
-            rig.executeOnLive(file, QStringLiteral("update yhsj set mm=? where yh='admin'"), {PasswordDigest(password)});
+            rig.executeOnLive(
+                file, QStringLiteral("update yhsj set mm=? where yh='admin'"), { PasswordDigest(password) });
         }
     }
 
     void setFlags(DataFile file, const PermissionFlags& flags)
     {
         rig.executeOnLive(file,
-                          QStringLiteral("update yhsj set cktxqx=?,tjtxqx=?,xgtxqx=?,sctxqx=?,txlqx=?,jsbqx=? "
-                                         "where yh='admin'"),
-                          {flags[0], flags[1], flags[2], flags[3], flags[4], flags[5]});
+            QStringLiteral("update yhsj set cktxqx=?,tjtxqx=?,xgtxqx=?,sctxqx=?,txlqx=?,jsbqx=? "
+                           "where yh='admin'"),
+            { flags[0], flags[1], flags[2], flags[3], flags[4], flags[5] });
     }
 
     static QString adminRow(const QString& digest, const PermissionFlags& flags)
     {
-        QStringList values{digest};
+        QStringList values{ digest };
         for (int flag : flags) {
             values << QString::number(flag);
         }
@@ -66,7 +67,7 @@ protected:
     }
 
     BackupRig rig;
-    PermissionFlags programFlags{0, 0, 0, 0, 0, 0};
+    PermissionFlags programFlags{ 0, 0, 0, 0, 0, 0 };
 };
 
 TEST_F(RestoreOperationTest, RowsComeBackUnderTheCurrentPasswordAndFlags)
@@ -77,8 +78,9 @@ TEST_F(RestoreOperationTest, RowsComeBackUnderTheCurrentPasswordAndFlags)
         const QStringList backedUp = BackupRig::rowsOf(rig.livePath(file), file);
         const QString backup = backUp(file, QStringLiteral("backup-") + DataFileName(file));
 
-        rig.executeOnLive(file, QStringLiteral("delete from %1 where id > 20").arg(QLatin1String(BackupKindOf(file).table)));
-        const PermissionFlags flags{1, 0, 1, 0, 1, 1};
+        rig.executeOnLive(
+            file, QStringLiteral("delete from %1 where id > 20").arg(QLatin1String(BackupKindOf(file).table)));
+        const PermissionFlags flags{ 1, 0, 1, 0, 1, 1 };
         setFlags(BackupKindOf(file).flagsSource, flags);
         const int pausesBefore = rig.tick.pauses;
         rig.listener.reloaded.clear();
@@ -87,12 +89,12 @@ TEST_F(RestoreOperationTest, RowsComeBackUnderTheCurrentPasswordAndFlags)
         const BackupOutcome outcome = restore().run(file, backup);
 
         EXPECT_TRUE(outcome.succeeded) << what;
-        EXPECT_EQ(outcome.messages, QStringList{BackupMessagesOf(file).restoreDone}) << what;
+        EXPECT_EQ(outcome.messages, QStringList{ BackupMessagesOf(file).restoreDone }) << what;
         EXPECT_EQ(BackupRig::rowsOf(rig.livePath(file), file), backedUp) << what;
         EXPECT_EQ(BackupRig::adminRowOf(rig.livePath(file)), adminRow(QLatin1String(InitialPasswordDigest), flags))
             << what;
         EXPECT_EQ(rig.files.of(file).verifiedValues()->rowCount, 50) << what << ": the live link reads the new file";
-        EXPECT_EQ(rig.listener.reloaded, std::vector<DataFile>{file}) << what;
+        EXPECT_EQ(rig.listener.reloaded, std::vector<DataFile>{ file }) << what;
         EXPECT_EQ(rig.tick.pauses - pausesBefore, file == DataFile::Reminders ? 1 : 0) << what;
         EXPECT_FALSE(rig.tick.paused) << what;
     }
@@ -118,8 +120,7 @@ TEST_F(RestoreOperationTest, BackupUnderAnEarlierPasswordRestoresAfterThatPasswo
     changePassword(QStringLiteral(u"新密码1"));
     rig.addRows(DataFile::Reminders, 3, QStringLiteral("later"));
 
-    EXPECT_EQ(restore().check(DataFile::Reminders, backup).readiness,
-              RestoreOperation::Readiness::NeedsBackupPassword);
+    EXPECT_EQ(restore().check(DataFile::Reminders, backup).readiness, RestoreOperation::Readiness::NeedsBackupPassword);
     EXPECT_FALSE(BackupPasswordMatches(backup, BackupRig::key(), QStringLiteral(u"新密码1")));
     EXPECT_FALSE(BackupPasswordMatches(backup, BackupRig::key(), QString()));
     EXPECT_TRUE(BackupPasswordMatches(backup, BackupRig::key(), QStringLiteral("580417")));
@@ -156,8 +157,8 @@ TEST_F(RestoreOperationTest, WrongKindOrUnreadableFileIsRefusedBeforeAnythingCha
         ASSERT_EQ(db.execute(QStringLiteral("create table txsj(id integer primary key, txbt text)")), 1);
         ASSERT_EQ(db.execute(UserTableLayout().createStatement()), 1);
         ASSERT_EQ(db.execute(QStringLiteral("insert into yhsj(yh, mm) values ('admin', ?)"),
-                             {QString::fromLatin1(InitialPasswordDigest)}),
-                  1);
+                      { QString::fromLatin1(InitialPasswordDigest) }),
+            1);
     }
 
     struct Case
@@ -168,15 +169,15 @@ TEST_F(RestoreOperationTest, WrongKindOrUnreadableFileIsRefusedBeforeAnythingCha
         QString runMessage; // when run() reports it otherwise
     };
     const Case cases[] = {
-        {"a notes backup renamed", notesRenamed, messages.restoreWrongKind, {}},
-        {"a table of the name without its columns", bareTable, messages.restoreWrongKind, {}},
-        {"random bytes", rig.writeBytes(QStringLiteral("random.TXB6"), random), messages.restoreConnectFailed, {}},
-        {"an empty file", rig.writeBytes(QStringLiteral("empty.TXB6"), {}), messages.restoreConnectFailed, {}},
-        {"cut off after its first pages", rig.writeBytes(QStringLiteral("cut.TXB6"), whole.left(whole.size() / 2)),
-         messages.restoreConnectFailed, {}},
-        {"another key", otherKey, messages.restoreConnectFailed, {}},
-        {"no such file", rig.path(QStringLiteral("missing.TXB6")), messages.restoreConnectFailed,
-         messages.restoreCopyFailed},
+        { "a notes backup renamed", notesRenamed, messages.restoreWrongKind, {} },
+        { "a table of the name without its columns", bareTable, messages.restoreWrongKind, {} },
+        { "random bytes", rig.writeBytes(QStringLiteral("random.TXB6"), random), messages.restoreConnectFailed, {} },
+        { "an empty file", rig.writeBytes(QStringLiteral("empty.TXB6"), {}), messages.restoreConnectFailed, {} },
+        { "cut off after its first pages", rig.writeBytes(QStringLiteral("cut.TXB6"), whole.left(whole.size() / 2)),
+            messages.restoreConnectFailed, {} },
+        { "another key", otherKey, messages.restoreConnectFailed, {} },
+        { "no such file", rig.path(QStringLiteral("missing.TXB6")), messages.restoreConnectFailed,
+            messages.restoreCopyFailed },
     };
     const QByteArray before = BackupRig::bytesOf(rig.livePath(DataFile::Reminders));
     for (const Case& c : cases) {
@@ -186,7 +187,7 @@ TEST_F(RestoreOperationTest, WrongKindOrUnreadableFileIsRefusedBeforeAnythingCha
         // Even when asked to go ahead, the copy's own check stops it.
         const BackupOutcome outcome = restore().run(DataFile::Reminders, c.path);
         EXPECT_FALSE(outcome.succeeded) << c.what;
-        EXPECT_EQ(outcome.messages, QStringList{c.runMessage.isEmpty() ? c.message : c.runMessage}) << c.what;
+        EXPECT_EQ(outcome.messages, QStringList{ c.runMessage.isEmpty() ? c.message : c.runMessage }) << c.what;
         expectUntouched(DataFile::Reminders, before, c.what);
     }
     EXPECT_EQ(rig.manager.cache().size(), 6);
@@ -206,7 +207,7 @@ TEST_F(RestoreOperationTest, FailedRenameLeavesTheLiveFileInUse)
     const BackupOutcome outcome = operation.run(DataFile::Reminders, backup);
 
     EXPECT_FALSE(outcome.succeeded);
-    EXPECT_EQ(outcome.messages, QStringList{BackupMessagesOf(DataFile::Reminders).restoreCopyFailed});
+    EXPECT_EQ(outcome.messages, QStringList{ BackupMessagesOf(DataFile::Reminders).restoreCopyFailed });
     expectUntouched(DataFile::Reminders, before, "rename failed");
     EXPECT_EQ(rig.manager.cache().size(), 8);
 }
@@ -223,7 +224,7 @@ TEST_F(RestoreOperationTest, CopyThatCannotTakeThePasswordIsNotRestored)
     const QByteArray before = BackupRig::bytesOf(rig.livePath(DataFile::Contacts));
     const BackupOutcome outcome = restore().run(DataFile::Contacts, backup);
     EXPECT_FALSE(outcome.succeeded);
-    EXPECT_EQ(outcome.messages, QStringList{BackupMessagesOf(DataFile::Contacts).restorePermissionsFailed});
+    EXPECT_EQ(outcome.messages, QStringList{ BackupMessagesOf(DataFile::Contacts).restorePermissionsFailed });
     expectUntouched(DataFile::Contacts, before, "no admin row");
 }
 
@@ -231,10 +232,10 @@ TEST_F(RestoreOperationTest, ProgramFlagsStandInWhenNoOtherFileCanBeRead)
 {
     const QString backup = backUp(DataFile::Notes, QStringLiteral("n.JSB6"));
     rig.contacts.close(); // the notes' flags come from the contacts file
-    programFlags = {0, 1, 0, 1, 0, 1};
+    programFlags = { 0, 1, 0, 1, 0, 1 };
     ASSERT_TRUE(restore().run(DataFile::Notes, backup).succeeded);
     EXPECT_EQ(BackupRig::adminRowOf(rig.livePath(DataFile::Notes)),
-              adminRow(QLatin1String(InitialPasswordDigest), programFlags));
+        adminRow(QLatin1String(InitialPasswordDigest), programFlags));
 }
 
 TEST_F(RestoreOperationTest, ReminderFileThatDidNotOpenCanBeRestored)
