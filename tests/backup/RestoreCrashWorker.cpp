@@ -16,6 +16,7 @@
 #include <QDir>
 
 #include <cstdio>
+#include <utility>
 
 using namespace tavrin;
 
@@ -46,8 +47,8 @@ void say(const char* line)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fputs("usage: restore_crash_worker FOLDER KEY\n", stderr);
+    if (argc != 4) {
+        std::fputs("usage: restore_crash_worker FOLDER KEY old-first|restored-first\n", stderr);
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
