@@ -29,11 +29,11 @@ namespace tavrin {
 namespace {
 
 const QColor Ink(30, 41, 59);
-constexpr QRect TransparencyFrame{ 917, 516, 80, 22 };
+constexpr QRect TransparencyFrame{917, 516, 80, 22};
 constexpr int DropButtonSize = 15;
 
-TransparentLabel* MakeLabel(
-    QWidget* parent, const QString& name, const QString& text, const QRect& geometry, bool bold = false)
+TransparentLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
+                            bool bold = false)
 {
     auto* label = new TransparentLabel(text, parent);
     label->setObjectName(name);
@@ -63,16 +63,13 @@ SkinPanel::SkinPanel(QWidget* panelArea, const WindowServices& services)
     , m_skin(services.skin)
     , m_box(new AnimationBox(this))
     , m_work(new AnimationBox(this))
-    , m_plainLabel(
-          MakeLabel(this, QStringLiteral("透明标签2"), QStringLiteral("纯色背景："), { 16, 134, 120, 22 }, true))
-    , m_transparencyLabel(
-          MakeLabel(this, QStringLiteral("透明标签3"), QStringLiteral("透明度："), { 816, 516, 96, 22 }))
+    , m_plainLabel(MakeLabel(this, QStringLiteral("透明标签2"), QStringLiteral("纯色背景："), {16, 134, 120, 22}, true))
+    , m_transparencyLabel(MakeLabel(this, QStringLiteral("透明标签3"), QStringLiteral("透明度："), {816, 516, 96, 22}))
     , m_transparencyFrame(new ShapeBox(this))
     , m_transparencyBox(new QLineEdit(this))
     , m_transparencyCombo(new QComboBox(this))
     , m_dropButton(new PictureButton(QStringLiteral("下拉"), this))
-    , m_waitLabel(
-          MakeLabel(this, QStringLiteral("等待标签"), QString::fromUtf16(WaitText), { 296, 134, 328, 28 }, true))
+    , m_waitLabel(MakeLabel(this, QStringLiteral("等待标签"), QString::fromUtf16(WaitText), {296, 134, 328, 28}, true))
 {
     setObjectName(QStringLiteral("更换皮肤"));
     setGeometry(panelArea && !panelArea->isWindow() ? panelArea->rect() : PlaceInMainWindow);
@@ -84,7 +81,7 @@ SkinPanel::SkinPanel(QWidget* panelArea, const WindowServices& services)
     // The combo lies under the box and only lends its list, which the small button opens.
     m_transparencyCombo->setObjectName(QStringLiteral("透明度组合框"));
     m_transparencyCombo->addItems(
-        { QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30") });
+        {QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")});
     m_transparencyCombo->setGeometry(TransparencyFrame);
     m_transparencyFrame->setGeometry(TransparencyFrame);
     m_transparencyBox->setObjectName(QStringLiteral("透明度框"));
@@ -92,7 +89,8 @@ SkinPanel::SkinPanel(QWidget* panelArea, const WindowServices& services)
     m_transparencyBox->setGeometry(TransparencyFrame.adjusted(3, 2, -4 - DropButtonSize, -2));
     m_dropButton->setObjectName(QStringLiteral("图形按钮5"));
     m_dropButton->setGeometry(TransparencyFrame.right() - DropButtonSize - 1,
-        TransparencyFrame.top() + (TransparencyFrame.height() - DropButtonSize) / 2, DropButtonSize, DropButtonSize);
+                              TransparencyFrame.top() + (TransparencyFrame.height() - DropButtonSize) / 2,
+                              DropButtonSize, DropButtonSize);
     m_transparencyCombo->lower();
     m_waitLabel->hide();
 
@@ -154,10 +152,11 @@ void SkinPanel::buildThumbnails()
     for (int n = 1; n <= count; ++n) {
         const QRect frameRect = SkinPanelLayout::FrameRect(n);
         m_thumbnails.AddElement(QStringLiteral("背景图片框"), frameRect.x(), frameRect.y(), frameRect.width(),
-            frameRect.height(), 1, frame);
+                                frameRect.height(), 1, frame);
         const QRect thumbnail = SkinPanelLayout::ThumbnailRect(n);
         const int object = m_thumbnails.AddElement(SkinPanelLayout::ThumbnailName(n), thumbnail.x(), thumbnail.y(),
-            thumbnail.width(), thumbnail.height(), 2, skin.Item(SkinItemNames::PlainThumbnail(n)));
+                                                   thumbnail.width(), thumbnail.height(), 2,
+                                                   skin.Item(SkinItemNames::PlainThumbnail(n)));
         m_thumbnailNumbers[object] = n;
     }
 }

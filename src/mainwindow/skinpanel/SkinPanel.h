@@ -30,7 +30,7 @@ class SkinPanel : public QWidget
 
 public:
     // Where a panel sits when its parent is the main window itself.
-    static constexpr QRect PlaceInMainWindow{ 2, 116, 1096, 588 };
+    static constexpr QRect PlaceInMainWindow{2, 116, 1096, 588};
     static constexpr int ThumbnailEmphasis = 20;
     static constexpr const char16_t* WaitText = u"正在更换皮肤，请稍等。。。";
 

@@ -6,13 +6,13 @@ namespace tavrin {
 
 QRect SkinPanelLayout::FrameRect(int n)
 {
-    return { FrameLeft + Step * (n - 1), FrameTop, FrameWidth, FrameHeight };
+    return {FrameLeft + Step * (n - 1), FrameTop, FrameWidth, FrameHeight};
 }
 
 QRect SkinPanelLayout::ThumbnailRect(int n)
 {
     const QRect frame = FrameRect(n);
-    return { frame.left() + ThumbnailInset, frame.top() + ThumbnailInset, ThumbnailWidth, ThumbnailHeight };
+    return {frame.left() + ThumbnailInset, frame.top() + ThumbnailInset, ThumbnailWidth, ThumbnailHeight};
 }
 
 QString SkinPanelLayout::ThumbnailName(int n)

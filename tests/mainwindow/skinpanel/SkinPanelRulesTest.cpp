@@ -13,17 +13,12 @@ TEST(SkinPanelLayout, DrawsOnlyTheThumbnailsWhoseFrameFitsThePanel)
         int panelWidth;
         int drawn;
     } cases[] = {
-        { 4, 1096, 4 }, // the last frame ends at 1040
-        { 5, 1096, 4 }, // the fifth would end at 1290
-        { 9, 1096, 4 },
-        { 1, 1096, 1 },
-        { 0, 1096, 0 },
-        { -3, 1096, 0 }, // an odd count in the skin draws nothing
-        { 5, 1290, 5 }, // exactly wide enough for the fifth
-        { 5, 1289, 4 },
-        { 3, 290, 1 },
-        { 3, 289, 0 }, // not even the first fits
-        { 3, 0, 0 },
+        {4, 1096, 4}, // the last frame ends at 1040
+        {5, 1096, 4}, // the fifth would end at 1290
+        {9, 1096, 4}, {1, 1096, 1}, {0, 1096, 0}, {-3, 1096, 0}, // an odd count in the skin draws nothing
+        {5, 1290, 5}, // exactly wide enough for the fifth
+        {5, 1289, 4}, {3, 290, 1},  {3, 289, 0}, // not even the first fits
+        {3, 0, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SkinPanelLayout::FittingThumbnails(c.count, c.panelWidth), c.drawn)
@@ -49,25 +44,9 @@ TEST(TransparencyText, TakesWholeNumbersFromZeroToNinetyOnly)
         const char16_t* text;
         std::optional<int> accepted;
     } cases[] = {
-        { u"0", 0 },
-        { u"1", 1 },
-        { u"30", 30 },
-        { u"90", 90 },
-        { u" 45 ", 45 },
-        { u"090", 90 },
-        { u"91", {} },
-        { u"95", {} },
-        { u"100", {} },
-        { u"-5", {} },
-        { u"", {} },
-        { u"  ", {} },
-        { u"abc", {} },
-        { u"30abc", {} },
-        { u"2.5", {} },
-        { u"+10", {} },
-        { u"0010", 10 },
-        { u"１０", {} },
-        { u"99999999999", {} },
+        {u"0", 0},    {u"1", 1},    {u"30", 30},   {u"90", 90},   {u" 45 ", 45},        {u"090", 90}, {u"91", {}},
+        {u"95", {}},  {u"100", {}}, {u"-5", {}},   {u"", {}},     {u"  ", {}},          {u"abc", {}}, {u"30abc", {}},
+        {u"2.5", {}}, {u"+10", {}}, {u"0010", 10}, {u"１０", {}}, {u"99999999999", {}},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);

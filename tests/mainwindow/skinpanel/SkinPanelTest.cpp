@@ -36,16 +36,18 @@ struct MainWindowStandIn
 
 QPoint Centre(const AnimationBox* box, int object)
 {
-    return { box->ObjectLeft(object) + box->ObjectWidth(object) / 2,
-        box->ObjectTop(object) + box->ObjectHeight(object) / 2 };
+    return {box->ObjectLeft(object) + box->ObjectWidth(object) / 2,
+            box->ObjectTop(object) + box->ObjectHeight(object) / 2};
 }
 
 void PostClick(AnimationBox* box, QPoint at)
 {
     const QPointF global = box->mapToGlobal(QPointF(at));
-    QCoreApplication::postEvent(box,
+    QCoreApplication::postEvent(
+        box,
         new QMouseEvent(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(box,
+    QCoreApplication::postEvent(
+        box,
         new QMouseEvent(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
@@ -72,7 +74,7 @@ class SkinPanelTest : public QObject
     Q_OBJECT
 
 private:
-    ManualClock m_clock{ DateTime::fromParts(2024, 3, 5, 9, 0, 0) };
+    ManualClock m_clock{DateTime::fromParts(2024, 3, 5, 9, 0, 0)};
     std::unique_ptr<SkinSession> m_session;
 
     struct Shown
@@ -130,7 +132,7 @@ private slots:
             QVERIFY2(object != 0, qPrintable(QString::number(n)));
             QCOMPARE(panel.Canvas()->ObjectName(object), SkinPanelLayout::ThumbnailName(n));
             const QRect at(panel.Canvas()->ObjectLeft(object), panel.Canvas()->ObjectTop(object),
-                panel.Canvas()->ObjectWidth(object), panel.Canvas()->ObjectHeight(object));
+                           panel.Canvas()->ObjectWidth(object), panel.Canvas()->ObjectHeight(object));
             QCOMPARE(at, SkinPanelLayout::ThumbnailRect(n));
             // The frame lies under the thumbnail: a point on its rim belongs to the frame.
             const int rim = panel.Canvas()->ObjectAt(SkinPanelLayout::FrameRect(n).topLeft() + QPoint(2, 2));
@@ -179,7 +181,7 @@ private slots:
         const QImage panelBefore = shown.box()->BackgroundImage();
         bool waitShownWhileApplying = false;
         connect(m_session.get(), &SkinSession::applied, this,
-            [&] { waitShownWhileApplying = shown.waitLabel()->isVisible(); });
+                [&] { waitShownWhileApplying = shown.waitLabel()->isVisible(); });
         QSignalSpy applied(m_session.get(), &SkinSession::applied);
 
         shown.click(2);
