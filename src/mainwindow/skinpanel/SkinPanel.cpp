@@ -83,6 +83,7 @@ SkinPanel::SkinPanel(QWidget* panelArea, const WindowServices& services)
     m_transparencyCombo->addItems(
         {QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")});
     m_transparencyCombo->setGeometry(TransparencyFrame);
+    m_transparencyCombo->setFocusPolicy(Qt::NoFocus);
     m_transparencyFrame->setGeometry(TransparencyFrame);
     m_transparencyBox->setObjectName(QStringLiteral("透明度框"));
     m_transparencyBox->setFrame(false);
