@@ -79,6 +79,12 @@ void PopupPasswordPanel::Confirm()
     emit unlocked();
 }
 
+void PopupPasswordPanel::showEvent(QShowEvent* event)
+{
+    m_onlyOnce->setChecked(m_state.Login().onlyOnce);
+    QWidget::showEvent(event);
+}
+
 void PopupPasswordPanel::paintEvent(QPaintEvent* /*event*/)
 {
     // Opaque: nothing of the reminder shows through.

@@ -224,6 +224,7 @@ void ReminderPopup::build()
         m_services.state, [this](const QString& typed) { return m_reminders.CheckPassword(typed); }, this);
     m_passwordPanel->setGeometry(2, 50, W - 4, H - 74);
     m_passwordPanel->hide();
+    m_passwordPanel->raise();
     connect(m_passwordPanel, &PopupPasswordPanel::wrongPassword, this,
             [this] { showMessage(QStringLiteral("密码错误，请重新输入！")); });
 
@@ -282,7 +283,8 @@ void ReminderPopup::Open()
     SetSnoozeText(QStringLiteral("0"));
     setOnTop(m_services.settings.Switch(SettingKeys::PopupOnTop));
     ShowNewestReminder();
-    updateCover();
+    // Each opening asks again; once given, the password holds until the window closes.
+    m_passwordPanel->setVisible(isCoverNeeded());
     m_clockLabel->setText(FormatDateTime(m_services.clock.now(), 2));
     m_clockLabel->adjustSize();
     m_clock.start();
@@ -297,12 +299,13 @@ void ReminderPopup::placeWindow()
     QPoint at;
     if (m_keepPositionAction->isChecked()) {
         at = QPoint(m_services.settings.Number(SettingKeys::PopupLeft), m_services.settings.Number(SettingKeys::PopupTop));
-    } else if (!isVisible()) {
-        // The first opening, or after a close: centred.
+    } else if (!m_placed) {
+        // The first opening is centred; later ones open where the window was.
         at = available.center() - QPoint(W / 2, H / 2);
     } else {
         return;
     }
+    m_placed = true;
     // The whole window on the screen, not just its corner.
     at.setX(std::clamp(at.x(), available.left(), std::max(available.left(), available.right() + 1 - W)));
     at.setY(std::clamp(at.y(), available.top(), std::max(available.top(), available.bottom() + 1 - H)));
@@ -572,15 +575,16 @@ void ReminderPopup::afterMessage()
         m_autoClose.start();
 }
 
+bool ReminderPopup::isCoverNeeded() const
+{
+    return m_services.state.NeedsPassword(Permission::ViewReminders) && !m_services.state.IsLoggedIn();
+}
+
 void ReminderPopup::updateCover()
 {
-    const bool covered = m_services.state.NeedsPassword(Permission::ViewReminders) && !m_services.state.IsLoggedIn();
-    if (covered && !isVisible())
-        m_passwordPanel->show();
-    else if (!covered)
+    // A login elsewhere uncovers the reminders here too.
+    if (!isCoverNeeded())
         m_passwordPanel->hide();
-    if (m_passwordPanel->isVisible())
-        m_passwordPanel->raise();
 }
 
 bool ReminderPopup::IsCovered() const

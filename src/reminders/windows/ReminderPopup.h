@@ -99,6 +99,7 @@ private:
     void showMessage(const QString& text);
     void afterMessage();
     void updateCover();
+    bool isCoverNeeded() const;
     QFont listFont() const;
     PopupReminders::Writer writer();
 
@@ -148,6 +149,7 @@ private:
     // countdown waits and arrivals are held back, so nothing moves under the handler.
     int m_messageDepth = 0;
     bool m_arrivalHeld = false;
+    bool m_placed = false;
 };
 
 } // namespace tavrin
