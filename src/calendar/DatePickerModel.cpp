@@ -14,11 +14,11 @@ struct Zone
 };
 
 // The header's arrows beside the year and the month, and the close mark "X".
-constexpr Zone YearBack{60, 8, 70, 25};
-constexpr Zone YearOn{120, 8, 130, 25};
-constexpr Zone MonthBack{160, 8, 170, 25};
-constexpr Zone MonthOn{200, 8, 210, 25};
-constexpr Zone CloseMark{260, 2, 286, 10};
+constexpr Zone YearBack{ 60, 8, 70, 25 };
+constexpr Zone YearOn{ 120, 8, 130, 25 };
+constexpr Zone MonthBack{ 160, 8, 170, 25 };
+constexpr Zone MonthOn{ 200, 8, 210, 25 };
+constexpr Zone CloseMark{ 260, 2, 286, 10 };
 
 } // namespace
 
@@ -76,8 +76,8 @@ DatePickerModel::PressResult DatePickerModel::PressAt(int x, int y, DateTime now
         // An empty cell answers the marked day; a marked day or today's day past the shown
         // month's end becomes its last day.
         const int chosen = std::clamp(m_marked != 0 ? m_marked : now.day(), 1, m_days);
-        return {PressOutcome::Picked,
-                DateTime::fromParts(m_year, m_month, chosen, now.hour(), now.minute(), now.second())};
+        return { PressOutcome::Picked,
+            DateTime::fromParts(m_year, m_month, chosen, now.hour(), now.minute(), now.second()) };
     }
     if (YearBack.contains(x, y)) {
         step(m_year - 1 < FirstYear ? now.year() : m_year - 1, m_month);
@@ -96,7 +96,7 @@ DatePickerModel::PressResult DatePickerModel::PressAt(int x, int y, DateTime now
         return {};
     }
     if (CloseMark.contains(x, y))
-        return {PressOutcome::Close, {}};
+        return { PressOutcome::Close, {} };
     return {};
 }
 
@@ -136,7 +136,7 @@ void DatePickerModel::restoreHovered()
 void DatePickerModel::paint(int day, CellLook look)
 {
     if (IsValidDay(day))
-        m_paints.push_back({day, look});
+        m_paints.push_back({ day, look });
 }
 
 bool DatePickerModel::TakeMonthRedraw()

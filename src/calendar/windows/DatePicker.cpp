@@ -23,11 +23,17 @@ struct Gradient
 {
     QColor top, middle, bottom;
 };
-const Gradient MarkStyle{QColor(170, 255, 255), QColor(81, 255, 255), QColor(21, 255, 255)};
-const Gradient HoverStyle{QColor(255, 255, 170), QColor(255, 255, 81), QColor(255, 255, 21)};
+const Gradient MarkStyle{ QColor(170, 255, 255), QColor(81, 255, 255), QColor(21, 255, 255) };
+const Gradient HoverStyle{ QColor(255, 255, 170), QColor(255, 255, 81), QColor(255, 255, 21) };
 
-QFont HeaderFont() { return ProgramFont::Make({}, 12); }
-QFont CellFont() { return ProgramFont::Make({}, 9); }
+QFont HeaderFont()
+{
+    return ProgramFont::Make({}, 12);
+}
+QFont CellFont()
+{
+    return ProgramFont::Make({}, 9);
+}
 
 void DrawTextAt(QPainter& painter, int x, int y, const QString& text)
 {
@@ -37,12 +43,15 @@ void DrawTextAt(QPainter& painter, int x, int y, const QString& text)
 } // namespace
 
 DatePicker::DatePicker(const Clock& clock, QWidget* parent)
-    : QWidget(parent), m_clock(clock), m_board(new DrawingBoard(this)), m_work(new DrawingBoard(this))
+    : QWidget(parent)
+    , m_clock(clock)
+    , m_board(new DrawingBoard(this))
+    , m_work(new DrawingBoard(this))
 {
     setObjectName(QStringLiteral("日期选择框"));
     const QSize size(DatePickerGeometry::BoardWidth, DatePickerGeometry::BoardHeight);
     resize(size);
-    for (DrawingBoard* board : {m_board, m_work}) {
+    for (DrawingBoard* board : { m_board, m_work }) {
         board->setGeometry(QRect(QPoint(0, 0), size));
         QPalette palette = board->palette();
         palette.setColor(QPalette::Window, Qt::white);
@@ -158,7 +167,7 @@ void DatePicker::drawMonth()
     for (int column = 0; column < 7; ++column) {
         painter.setPen(column == 0 ? SundayColour : Qt::black);
         DrawTextAt(painter, g.x0 + column * (g.cellWidth + 1) + (g.cellWidth - w) / 2 + 1,
-                   g.top + (g.headerHeight - h) / 2, CalendarNames::Weekday(column + 1));
+            g.top + (g.headerHeight - h) / 2, CalendarNames::Weekday(column + 1));
     }
 
     // Day numbers.
@@ -167,9 +176,8 @@ void DatePicker::drawMonth()
         const int row = m_model.RowOf(day);
         const QString number = QString::number(day);
         painter.setPen(column == 0 ? SundayColour : Qt::black);
-        DrawTextAt(painter,
-                   g.x0 + column * (g.cellWidth + 1) + (g.cellWidth - cell.horizontalAdvance(number)) / 2 + 1,
-                   g.rowTop() + row * (g.cellHeight + 1) + (g.cellHeight - h) / 2, number);
+        DrawTextAt(painter, g.x0 + column * (g.cellWidth + 1) + (g.cellWidth - cell.horizontalAdvance(number)) / 2 + 1,
+            g.rowTop() + row * (g.cellHeight + 1) + (g.cellHeight - h) / 2, number);
     }
     painter.end();
 
@@ -201,7 +209,7 @@ void DatePicker::drawCell(const DatePickerModel::CellPaint& paint)
     const QString number = QString::number(paint.day);
     const QFontMetrics metrics(painter.font());
     DrawTextAt(painter, cell.x() + (g.cellWidth - metrics.horizontalAdvance(number)) / 2,
-               cell.y() + (g.cellHeight - metrics.height()) / 2 - 1, number);
+        cell.y() + (g.cellHeight - metrics.height()) / 2 - 1, number);
 }
 
 } // namespace tavrin

@@ -18,7 +18,8 @@ class ClickableLabel final : public QLabel
 {
 public:
     ClickableLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
-        : QLabel(text, parent), m_onClick(std::move(onClick))
+        : QLabel(text, parent)
+        , m_onClick(std::move(onClick))
     {
         setCursor(Qt::PointingHandCursor);
     }
@@ -37,8 +38,11 @@ private:
 } // namespace
 
 PopupPasswordPanel::PopupPasswordPanel(ProgramState& state, Check check, QWidget* parent)
-    : QWidget(parent), m_state(state), m_check(std::move(check)), m_password(new QLineEdit(this)),
-      m_onlyOnce(new QCheckBox(QStringLiteral("只需输入一次密码"), this))
+    : QWidget(parent)
+    , m_state(state)
+    , m_check(std::move(check))
+    , m_password(new QLineEdit(this))
+    , m_onlyOnce(new QCheckBox(QStringLiteral("只需输入一次密码"), this))
 {
     setObjectName(QStringLiteral("密码验证画板"));
     const QFont font = ProgramFont::Make({}, 10);

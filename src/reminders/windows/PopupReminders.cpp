@@ -121,8 +121,9 @@ QString PopupReminders::TitleText() const
 
 bool PopupReminders::IsSnoozeText(const QString& text)
 {
-    return text.size() <= SnoozeDigits
-        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    return text.size() <= SnoozeDigits && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
 }
 
 int64_t PopupReminders::SnoozeMinutes(const QString& text)

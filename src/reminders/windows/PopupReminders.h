@@ -30,7 +30,10 @@ public:
         std::function<int(int32_t id, int32_t mode)> setStatus;
     };
 
-    explicit PopupReminders(PopupQueue& queue) : m_queue(queue) {}
+    explicit PopupReminders(PopupQueue& queue)
+        : m_queue(queue)
+    {
+    }
 
     // Queue and position.
     int position() const { return m_position; }
@@ -84,11 +87,11 @@ public:
     static DateTime SnoozeMoment(DateTime now, int64_t minutes);
 
     enum class Acknowledged {
-        Close,            // no snooze: the window closes with the whole queue
-        AdvanceRefused,   // an advance notice cannot be snoozed; nothing changes
-        WriteFailed,      // the reminder is gone; it stays in the queue
-        ShowNext,         // snoozed and out of the queue; the position shows the next one
-        Emptied,          // snoozed; the queue is empty and the window closes
+        Close, // no snooze: the window closes with the whole queue
+        AdvanceRefused, // an advance notice cannot be snoozed; nothing changes
+        WriteFailed, // the reminder is gone; it stays in the queue
+        ShowNext, // snoozed and out of the queue; the position shows the next one
+        Emptied, // snoozed; the queue is empty and the window closes
     };
     // 确定: snooze the current reminder for the minutes, or close.
     Acknowledged Acknowledge(int64_t minutes, DateTime now, const Writer& writer);

@@ -48,14 +48,13 @@ const QColor Ink(30, 41, 59);
 const QColor Blue(37, 99, 235);
 const QColor Red(220, 38, 38);
 
-const QStringList SnoozeChoices = {
-    QStringLiteral("0"),  QStringLiteral("1"),  QStringLiteral("2"),  QStringLiteral("3"),  QStringLiteral("4"),
-    QStringLiteral("5"),  QStringLiteral("6"),  QStringLiteral("7"),  QStringLiteral("8"),  QStringLiteral("9"),
-    QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("25"), QStringLiteral("30"),
-    QStringLiteral("40"), QStringLiteral("50"), QStringLiteral("60")};
+const QStringList SnoozeChoices = { QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+    QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
+    QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("25"),
+    QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("50"), QStringLiteral("60") };
 
-TransparentLabel* MakeLabel(QWidget* parent, const char16_t* name, const QString& text, QPoint at, const QFont& font,
-                            const QColor& colour)
+TransparentLabel* MakeLabel(
+    QWidget* parent, const char16_t* name, const QString& text, QPoint at, const QFont& font, const QColor& colour)
 {
     auto* label = new TransparentLabel(text, parent);
     label->setObjectName(QString::fromUtf16(name));
@@ -108,7 +107,7 @@ PictureButton* MakeArrow(QWidget* parent, const char16_t* name, bool up, QPoint 
     button->setGeometry(QRect(at, QSize(ArrowSize, ArrowSize)));
     const qreal ratio = 2;
     button->SetPictures(ArrowPicture(up, QColor(100, 116, 139), ratio), ArrowPicture(up, Blue, ratio),
-                        ArrowPicture(up, QColor(29, 79, 196), ratio));
+        ArrowPicture(up, QColor(29, 79, 196), ratio));
     return button;
 }
 
@@ -125,14 +124,14 @@ QFrame* MakeFrame(QWidget* parent, const char16_t* name, const QRect& geometry)
 } // namespace
 
 ReminderPopup::ReminderPopup(const WindowServices& services, ReminderManager& reminders, SilentActions& actions,
-                             ReminderListPanelHook& listPanel, PopupQueue& queue, QWidget* parent)
-    : SkinnedWindow(services.skin, parent),
-      m_services(services),
-      m_reminders(reminders),
-      m_actions(actions),
-      m_listPanel(listPanel),
-      m_queue(queue),
-      m_model(queue)
+    ReminderListPanelHook& listPanel, PopupQueue& queue, QWidget* parent)
+    : SkinnedWindow(services.skin, parent)
+    , m_services(services)
+    , m_reminders(reminders)
+    , m_actions(actions)
+    , m_listPanel(listPanel)
+    , m_queue(queue)
+    , m_model(queue)
 {
     setObjectName(QStringLiteral("提醒窗口"));
     resize(W, H);
@@ -142,8 +141,10 @@ ReminderPopup::ReminderPopup(const WindowServices& services, ReminderManager& re
     PaintSkin();
 
     m_clock.setInterval(100);
-    connect(&m_clock, &QTimer::timeout, this,
-            [this] { m_clockLabel->setText(FormatDateTime(m_services.clock.now(), 2)); m_clockLabel->adjustSize(); });
+    connect(&m_clock, &QTimer::timeout, this, [this] {
+        m_clockLabel->setText(FormatDateTime(m_services.clock.now(), 2));
+        m_clockLabel->adjustSize();
+    });
     m_autoClose.setInterval(1000);
     connect(&m_autoClose, &QTimer::timeout, this, &ReminderPopup::CountdownTick);
     connect(&m_services.state, &ProgramState::listAppearanceChanged, this, [this] {
@@ -162,46 +163,47 @@ ReminderPopup::~ReminderPopup()
 void ReminderPopup::build()
 {
     const QFont labelFont = ProgramFont::Make({}, 10);
-    m_title = MakeLabel(this, u"标题标签", QStringLiteral("提醒："), {30, 4}, labelFont, Qt::white);
+    m_title = MakeLabel(this, u"标题标签", QStringLiteral("提醒："), { 30, 4 }, labelFont, Qt::white);
     m_title->resize(340, 22);
-    m_closeButton = MakeButton(this, u"关闭按钮", u"关闭", {447, 3, 30, 18});
-    m_minimiseButton = MakeButton(this, u"最小化按钮", u"最小化", {416, 3, 30, 18});
-    m_menuButton = MakeButton(this, u"菜单按钮", u"菜单", {386, 3, 30, 18});
-    m_okButton = MakeButton(this, u"确定按钮", u"确定", {W - 80, H - 60, 68, 24});
-    m_previousButton = MakeButton(this, u"上一页按钮", u"上一页", {8, H - 146, 68, 24});
-    m_nextButton = MakeButton(this, u"下一页按钮", u"下一页", {8, H - 103, 68, 24});
-    m_pauseButton = MakeButton(this, u"暂停提醒按钮", u"暂停提醒", {8, H - 60, 68, 24});
+    m_closeButton = MakeButton(this, u"关闭按钮", u"关闭", { 447, 3, 30, 18 });
+    m_minimiseButton = MakeButton(this, u"最小化按钮", u"最小化", { 416, 3, 30, 18 });
+    m_menuButton = MakeButton(this, u"菜单按钮", u"菜单", { 386, 3, 30, 18 });
+    m_okButton = MakeButton(this, u"确定按钮", u"确定", { W - 80, H - 60, 68, 24 });
+    m_previousButton = MakeButton(this, u"上一页按钮", u"上一页", { 8, H - 146, 68, 24 });
+    m_nextButton = MakeButton(this, u"下一页按钮", u"下一页", { 8, H - 103, 68, 24 });
+    m_pauseButton = MakeButton(this, u"暂停提醒按钮", u"暂停提醒", { 8, H - 60, 68, 24 });
 
-    auto* titleLabel = MakeLabel(this, u"提醒标题标签", QStringLiteral("提醒标题："), {12, 62}, labelFont, Ink);
-    MakeLabel(this, u"提醒内容标签", QStringLiteral("提醒内容："), {12, 93}, labelFont, Ink);
+    auto* titleLabel = MakeLabel(this, u"提醒标题标签", QStringLiteral("提醒标题："), { 12, 62 }, labelFont, Ink);
+    MakeLabel(this, u"提醒内容标签", QStringLiteral("提醒内容："), { 12, 93 }, labelFont, Ink);
     const int textX = titleLabel->geometry().right() + 1 + 3;
-    m_titleFrame = MakeFrame(this, u"提醒标题框", {textX - 3, 58, FrameWidth, TitleFrameHeight});
-    m_contentFrame = MakeFrame(this, u"提醒内容框", {textX - 3, 89, FrameWidth, ContentFrameHeight});
-    for (QFrame* frame : {m_titleFrame, m_contentFrame})
+    m_titleFrame = MakeFrame(this, u"提醒标题框", { textX - 3, 58, FrameWidth, TitleFrameHeight });
+    m_contentFrame = MakeFrame(this, u"提醒内容框", { textX - 3, 89, FrameWidth, ContentFrameHeight });
+    for (QFrame* frame : { m_titleFrame, m_contentFrame })
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_titleText = MakeLabel(this, u"提醒标题", QString(), {textX, 62}, listFont(), Ink);
-    m_contentText = MakeLabel(this, u"提醒内容", QString(), {textX, 93}, listFont(), Ink);
+    m_titleText = MakeLabel(this, u"提醒标题", QString(), { textX, 62 }, listFont(), Ink);
+    m_contentText = MakeLabel(this, u"提醒内容", QString(), { textX, 93 }, listFont(), Ink);
     m_contentText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const int arrowX = m_titleFrame->geometry().right() + 1 - ArrowSize;
-    m_titleUp = MakeArrow(this, u"提醒标题上滑按钮", true, {arrowX, m_titleFrame->y()});
-    m_titleDown = MakeArrow(this, u"提醒标题下滑按钮", false, {arrowX, m_titleFrame->y() + 15});
+    m_titleUp = MakeArrow(this, u"提醒标题上滑按钮", true, { arrowX, m_titleFrame->y() });
+    m_titleDown = MakeArrow(this, u"提醒标题下滑按钮", false, { arrowX, m_titleFrame->y() + 15 });
     const int contentBottom = m_contentFrame->geometry().bottom() + 1;
-    m_pageUp = MakeArrow(this, u"文本上滑按钮", true, {arrowX, contentBottom - 30});
-    m_pageDown = MakeArrow(this, u"文本下滑按钮", false, {arrowX, contentBottom - 12});
+    m_pageUp = MakeArrow(this, u"文本上滑按钮", true, { arrowX, contentBottom - 30 });
+    m_pageDown = MakeArrow(this, u"文本下滑按钮", false, { arrowX, contentBottom - 12 });
 
-    m_countLabel = MakeLabel(this, u"记录数标签", QStringLiteral("共有："), {12, 134}, labelFont, Ink);
-    m_countText = MakeLabel(this, u"记录数内容", QString(), {12, 165}, labelFont, Ink);
-    m_style = MakeLabel(this, u"提醒样式标签", QString(), {88, H - 70}, labelFont, Blue);
-    m_clockLabel = MakeLabel(this, u"时间标签", QString(), {88, H - 48}, labelFont, Ink);
-    m_timeLabel = MakeLabel(this, u"提醒时间标签", QString(), {5, H - 20}, ProgramFont::Make({}, 10), QColor(250, 204, 21));
-    m_modeLabel = MakeLabel(this, u"提醒方式标签", QString(), {0, H - 20}, ProgramFont::Make({}, 10), Qt::white);
+    m_countLabel = MakeLabel(this, u"记录数标签", QStringLiteral("共有："), { 12, 134 }, labelFont, Ink);
+    m_countText = MakeLabel(this, u"记录数内容", QString(), { 12, 165 }, labelFont, Ink);
+    m_style = MakeLabel(this, u"提醒样式标签", QString(), { 88, H - 70 }, labelFont, Blue);
+    m_clockLabel = MakeLabel(this, u"时间标签", QString(), { 88, H - 48 }, labelFont, Ink);
+    m_timeLabel
+        = MakeLabel(this, u"提醒时间标签", QString(), { 5, H - 20 }, ProgramFont::Make({}, 10), QColor(250, 204, 21));
+    m_modeLabel = MakeLabel(this, u"提醒方式标签", QString(), { 0, H - 20 }, ProgramFont::Make({}, 10), Qt::white);
 
-    m_snoozeFrame = MakeFrame(this, u"再次提醒框", {183, 296, 83, 26});
+    m_snoozeFrame = MakeFrame(this, u"再次提醒框", { 183, 296, 83, 26 });
     m_snoozeFrame->setCursor(Qt::IBeamCursor);
     m_snoozeFrame->installEventFilter(this);
-    m_snoozeText = MakeLabel(this, u"再次提醒内容", QStringLiteral("0"), {186, H - 48}, labelFont, Ink);
-    MakeLabel(this, u"再次提醒标签", QStringLiteral("分钟后再次提醒"), {273, H - 48}, labelFont, Ink);
-    m_dropButton = MakeArrow(this, u"下拉按钮", false, {183 + 83 - ArrowSize - 2, 296 + 7});
+    m_snoozeText = MakeLabel(this, u"再次提醒内容", QStringLiteral("0"), { 186, H - 48 }, labelFont, Ink);
+    MakeLabel(this, u"再次提醒标签", QStringLiteral("分钟后再次提醒"), { 273, H - 48 }, labelFont, Ink);
+    m_dropButton = MakeArrow(this, u"下拉按钮", false, { 183 + 83 - ArrowSize - 2, 296 + 7 });
     m_snoozeEdit = new QLineEdit(QStringLiteral("0"), this);
     m_snoozeEdit->setObjectName(QStringLiteral("再次提醒内容框"));
     m_snoozeEdit->setGeometry(184, 297, 80 - ArrowSize - 2, 24);
@@ -226,14 +228,14 @@ void ReminderPopup::build()
     m_passwordPanel->hide();
     m_passwordPanel->raise();
     connect(m_passwordPanel, &PopupPasswordPanel::wrongPassword, this,
-            [this] { showMessage(QStringLiteral("密码错误，请重新输入！")); });
+        [this] { showMessage(QStringLiteral("密码错误，请重新输入！")); });
 
     m_windowMenu = new QMenu(this);
     m_windowMenu->setObjectName(QStringLiteral("菜单"));
     m_onTopAction = m_windowMenu->addAction(QStringLiteral("窗口置顶显示"), this, &ReminderPopup::ToggleOnTop);
     m_onTopAction->setCheckable(true);
-    m_keepPositionAction =
-        m_windowMenu->addAction(QStringLiteral("记录窗口位置"), this, &ReminderPopup::ToggleKeepPosition);
+    m_keepPositionAction
+        = m_windowMenu->addAction(QStringLiteral("记录窗口位置"), this, &ReminderPopup::ToggleKeepPosition);
     m_keepPositionAction->setCheckable(true);
     m_pauseMenu = new QMenu(this);
     m_pauseMenu->setObjectName(QStringLiteral("菜单1"));
@@ -252,8 +254,8 @@ void ReminderPopup::build()
         hideSnoozeEdit();
         m_pauseMenu->popup(below(m_pauseButton));
     });
-    connect(m_dropButton, &QAbstractButton::clicked, this,
-            [this, below] { m_snoozeList->popup(below(m_snoozeFrame)); });
+    connect(
+        m_dropButton, &QAbstractButton::clicked, this, [this, below] { m_snoozeList->popup(below(m_snoozeFrame)); });
     connect(m_okButton, &QAbstractButton::clicked, this, &ReminderPopup::Acknowledge);
     connect(m_previousButton, &QAbstractButton::clicked, this, &ReminderPopup::Previous);
     connect(m_nextButton, &QAbstractButton::clicked, this, &ReminderPopup::Next);
@@ -271,8 +273,8 @@ QFont ReminderPopup::listFont() const
 
 PopupReminders::Writer ReminderPopup::writer()
 {
-    return {[this](int32_t id, DateTime moment) { return m_reminders.SetNextTime(id, 1, moment); },
-            [this](int32_t id, int32_t mode) { return m_reminders.SetStatus(id, mode); }};
+    return { [this](int32_t id, DateTime moment) { return m_reminders.SetNextTime(id, 1, moment); },
+        [this](int32_t id, int32_t mode) { return m_reminders.SetStatus(id, mode); } };
 }
 
 void ReminderPopup::Open()
@@ -298,7 +300,8 @@ void ReminderPopup::placeWindow()
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, W, H);
     QPoint at;
     if (m_keepPositionAction->isChecked()) {
-        at = QPoint(m_services.settings.Number(SettingKeys::PopupLeft), m_services.settings.Number(SettingKeys::PopupTop));
+        at = QPoint(
+            m_services.settings.Number(SettingKeys::PopupLeft), m_services.settings.Number(SettingKeys::PopupTop));
     } else if (!m_placed) {
         // The first opening is centred; later ones open where the window was.
         at = available.center() - QPoint(W / 2, H / 2);

@@ -39,7 +39,7 @@ public:
     static constexpr int Height = 350;
 
     ReminderPopup(const WindowServices& services, ReminderManager& reminders, SilentActions& actions,
-                  ReminderListPanelHook& listPanel, PopupQueue& queue, QWidget* parent = nullptr);
+        ReminderListPanelHook& listPanel, PopupQueue& queue, QWidget* parent = nullptr);
     ~ReminderPopup() override;
 
     // Opens on the queue's newest reminder (the queue holds at least one).
@@ -55,7 +55,7 @@ public:
     void Next();
     void MoveTitleLine(int step);
     void MovePage(int step);
-    void Acknowledge();          // 确定
+    void Acknowledge(); // 确定
     void SetStatus(int32_t mode); // 临时暂停 2, 永久暂停 1, 恢复 0
     void ToggleOnTop();
     void ToggleKeepPosition();
@@ -110,39 +110,39 @@ private:
     PopupQueue& m_queue;
     PopupReminders m_model;
 
-    TransparentLabel* m_title = nullptr;        // 标题标签
-    PictureButton* m_closeButton = nullptr;     // 关闭按钮
-    PictureButton* m_minimiseButton = nullptr;  // 最小化按钮
-    PictureButton* m_menuButton = nullptr;      // 菜单按钮
-    PictureButton* m_okButton = nullptr;        // 确定按钮
-    PictureButton* m_previousButton = nullptr;  // 上一页按钮
-    PictureButton* m_nextButton = nullptr;      // 下一页按钮
-    PictureButton* m_pauseButton = nullptr;     // 暂停提醒按钮
-    QFrame* m_titleFrame = nullptr;             // 提醒标题框
-    QFrame* m_contentFrame = nullptr;           // 提醒内容框
-    TransparentLabel* m_titleText = nullptr;    // 提醒标题
-    TransparentLabel* m_contentText = nullptr;  // 提醒内容
-    PictureButton* m_titleUp = nullptr;         // 提醒标题上滑按钮
-    PictureButton* m_titleDown = nullptr;       // 提醒标题下滑按钮
-    PictureButton* m_pageUp = nullptr;          // 文本上滑按钮
-    PictureButton* m_pageDown = nullptr;        // 文本下滑按钮
-    TransparentLabel* m_countLabel = nullptr;   // 记录数标签
-    TransparentLabel* m_countText = nullptr;    // 记录数内容
-    TransparentLabel* m_style = nullptr;        // 提醒样式标签
-    TransparentLabel* m_clockLabel = nullptr;   // 时间标签
-    TransparentLabel* m_timeLabel = nullptr;    // 提醒时间标签
-    TransparentLabel* m_modeLabel = nullptr;    // 提醒方式标签
-    QFrame* m_snoozeFrame = nullptr;            // 再次提醒框
-    TransparentLabel* m_snoozeText = nullptr;   // 再次提醒内容
-    PictureButton* m_dropButton = nullptr;      // 下拉按钮
-    QLineEdit* m_snoozeEdit = nullptr;          // 再次提醒内容框 in 外形框1
-    QMenu* m_snoozeList = nullptr;              // 再次提醒内容组合框's list
+    TransparentLabel* m_title = nullptr; // 标题标签
+    PictureButton* m_closeButton = nullptr; // 关闭按钮
+    PictureButton* m_minimiseButton = nullptr; // 最小化按钮
+    PictureButton* m_menuButton = nullptr; // 菜单按钮
+    PictureButton* m_okButton = nullptr; // 确定按钮
+    PictureButton* m_previousButton = nullptr; // 上一页按钮
+    PictureButton* m_nextButton = nullptr; // 下一页按钮
+    PictureButton* m_pauseButton = nullptr; // 暂停提醒按钮
+    QFrame* m_titleFrame = nullptr; // 提醒标题框
+    QFrame* m_contentFrame = nullptr; // 提醒内容框
+    TransparentLabel* m_titleText = nullptr; // 提醒标题
+    TransparentLabel* m_contentText = nullptr; // 提醒内容
+    PictureButton* m_titleUp = nullptr; // 提醒标题上滑按钮
+    PictureButton* m_titleDown = nullptr; // 提醒标题下滑按钮
+    PictureButton* m_pageUp = nullptr; // 文本上滑按钮
+    PictureButton* m_pageDown = nullptr; // 文本下滑按钮
+    TransparentLabel* m_countLabel = nullptr; // 记录数标签
+    TransparentLabel* m_countText = nullptr; // 记录数内容
+    TransparentLabel* m_style = nullptr; // 提醒样式标签
+    TransparentLabel* m_clockLabel = nullptr; // 时间标签
+    TransparentLabel* m_timeLabel = nullptr; // 提醒时间标签
+    TransparentLabel* m_modeLabel = nullptr; // 提醒方式标签
+    QFrame* m_snoozeFrame = nullptr; // 再次提醒框
+    TransparentLabel* m_snoozeText = nullptr; // 再次提醒内容
+    PictureButton* m_dropButton = nullptr; // 下拉按钮
+    QLineEdit* m_snoozeEdit = nullptr; // 再次提醒内容框 in 外形框1
+    QMenu* m_snoozeList = nullptr; // 再次提醒内容组合框's list
     PopupPasswordPanel* m_passwordPanel = nullptr;
-    QMenu* m_windowMenu = nullptr;              // 菜单
-    QMenu* m_pauseMenu = nullptr;               // 菜单1
+    QMenu* m_windowMenu = nullptr; // 菜单
+    QMenu* m_pauseMenu = nullptr; // 菜单1
     QAction* m_onTopAction = nullptr;
     QAction* m_keepPositionAction = nullptr;
-    QTimer m_clock;     // 时钟1
+    QTimer m_clock; // 时钟1
     QTimer m_autoClose; // 时钟2
 
     // A message shown from a handler runs its own event loop: while it is open the

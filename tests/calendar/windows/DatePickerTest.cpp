@@ -1,8 +1,8 @@
 // The date picker as drawn: marks and highlights land in the right cells and leave them
 // clean, presses report dates, and a gallery of the picker with a marked and a hovered day
 // (screenshots/date_picker*.png, "@2x" at a device pixel ratio of 2).
-#include "base/Clock.h"
 #include "calendar/windows/DatePicker.h"
+#include "base/Clock.h"
 #include "ui/DrawingBoard.h"
 
 #include <QApplication>
@@ -16,7 +16,7 @@ namespace {
 // The middle of a cell of the default geometry.
 QPoint CellCentre(int column, int row)
 {
-    return {6 + 39 * column + 19, 49 + 29 * row + 14};
+    return { 6 + 39 * column + 19, 49 + 29 * row + 14 };
 }
 
 // A pixel near the top-left corner of a cell's interior, away from its number.
@@ -27,9 +27,18 @@ QColor CellCorner(const DrawingBoard& board, int column, int row)
     return shot.pixelColor(QPointF((6 + 39 * column + 2) * ratio, (49 + 29 * row + 2) * ratio).toPoint());
 }
 
-bool IsMarkColour(const QColor& c) { return c.red() > 150 && c.red() < 255 && c.green() == 255 && c.blue() == 255; }
-bool IsHoverColour(const QColor& c) { return c.red() == 255 && c.green() == 255 && c.blue() > 150 && c.blue() < 255; }
-bool IsClean(const QColor& c) { return c == QColor(Qt::white); }
+bool IsMarkColour(const QColor& c)
+{
+    return c.red() > 150 && c.red() < 255 && c.green() == 255 && c.blue() == 255;
+}
+bool IsHoverColour(const QColor& c)
+{
+    return c.red() == 255 && c.green() == 255 && c.blue() > 150 && c.blue() < 255;
+}
+bool IsClean(const QColor& c)
+{
+    return c == QColor(Qt::white);
+}
 
 } // namespace
 
@@ -54,7 +63,7 @@ private slots:
         picker.MoveAt(CellCentre(0, 2)); // onto the marked 15th
         QVERIFY(IsClean(CellCorner(board, 2, 0)));
         QVERIFY(IsHoverColour(CellCorner(board, 0, 2)));
-        picker.MoveAt({2, 100}); // off the grid
+        picker.MoveAt({ 2, 100 }); // off the grid
         QVERIFY(IsMarkColour(CellCorner(board, 0, 2)));
 
         const DatePickerModel::PressResult result = picker.PressAt(CellCentre(5, 2)); // the 20th
@@ -98,8 +107,8 @@ private slots:
         QVERIFY(QDir().mkpath(QStringLiteral(TAVRIN_SCREENSHOT_DIR)));
         const QString suffix = qApp->devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
         const QImage shot = picker.grab().toImage();
-        QVERIFY(shot.save(QDir(QStringLiteral(TAVRIN_SCREENSHOT_DIR)).filePath(QStringLiteral("date_picker") + suffix
-                                                                                  + QStringLiteral(".png"))));
+        QVERIFY(shot.save(QDir(QStringLiteral(TAVRIN_SCREENSHOT_DIR))
+                              .filePath(QStringLiteral("date_picker") + suffix + QStringLiteral(".png"))));
     }
 };
 

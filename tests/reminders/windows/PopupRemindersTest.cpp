@@ -1,5 +1,5 @@
-#include "reminders/engine/firing/PopupQueue.h"
 #include "reminders/windows/PopupReminders.h"
+#include "reminders/engine/firing/PopupQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -31,18 +31,18 @@ struct FakeManager
 
     PopupReminders::Writer writer()
     {
-        return {[this](int32_t id, DateTime moment) {
+        return { [this](int32_t id, DateTime moment) {
                     if (gone.count(id))
                         return 0;
                     snoozes.emplace_back(id, moment);
                     return 1;
                 },
-                [this](int32_t id, int32_t mode) {
-                    if (gone.count(id))
-                        return 0;
-                    statuses.emplace_back(id, mode);
-                    return 1;
-                }};
+            [this](int32_t id, int32_t mode) {
+                if (gone.count(id))
+                    return 0;
+                statuses.emplace_back(id, mode);
+                return 1;
+            } };
     }
 };
 
@@ -67,14 +67,14 @@ TEST(PopupReminders, QueueAndPositionOverArrivalsAndPaging)
         int32_t shown;
     };
     const Case cases[] = {
-        {"one arrival", {1}, "1/1", 1},
-        {"three arrivals show the third", {1, 2, 3}, "3/3", 3},
-        {"previous from the newest", {1, 2, 3, -1}, "2/3", 2},
-        {"previous twice", {1, 2, 3, -1, -1}, "1/3", 1},
-        {"previous at the first stays", {1, 2, 3, -1, -1, -1}, "1/3", 1},
-        {"next at the last stays", {1, 2, 3, -2}, "3/3", 3},
-        {"an arrival while paging back shows the newest", {1, 2, -1, 3}, "3/3", 3},
-        {"back and forth", {1, 2, 3, -1, -1, -2}, "2/3", 2},
+        { "one arrival", { 1 }, "1/1", 1 },
+        { "three arrivals show the third", { 1, 2, 3 }, "3/3", 3 },
+        { "previous from the newest", { 1, 2, 3, -1 }, "2/3", 2 },
+        { "previous twice", { 1, 2, 3, -1, -1 }, "1/3", 1 },
+        { "previous at the first stays", { 1, 2, 3, -1, -1, -1 }, "1/3", 1 },
+        { "next at the last stays", { 1, 2, 3, -2 }, "3/3", 3 },
+        { "an arrival while paging back shows the newest", { 1, 2, -1, 3 }, "3/3", 3 },
+        { "back and forth", { 1, 2, 3, -1, -1, -2 }, "2/3", 2 },
     };
     for (const Case& c : cases) {
         PopupQueue queue;
@@ -107,13 +107,13 @@ TEST(PopupReminders, SnoozesLeaveTheQueueAndShowTheNeighbour)
     };
     using A = PopupReminders::Acknowledged;
     const Case cases[] = {
-        {"the middle one of three", 3, 2, 5, {}, A::ShowNext, "2/2", 3},
-        {"the first one of three", 3, 1, 5, {}, A::ShowNext, "1/2", 2},
-        {"the last one of two", 2, 2, 5, {}, A::ShowNext, "1/1", 1},
-        {"the only one", 1, 1, 5, {}, A::Emptied, "", 0},
-        {"no minutes closes with the whole queue", 3, 2, 0, {}, A::Close, "2/3", 2},
-        {"negative minutes close too", 3, 2, -4, {}, A::Close, "2/3", 2},
-        {"a deleted reminder stays queued", 3, 2, 5, {2}, A::WriteFailed, "2/3", 2},
+        { "the middle one of three", 3, 2, 5, {}, A::ShowNext, "2/2", 3 },
+        { "the first one of three", 3, 1, 5, {}, A::ShowNext, "1/2", 2 },
+        { "the last one of two", 2, 2, 5, {}, A::ShowNext, "1/1", 1 },
+        { "the only one", 1, 1, 5, {}, A::Emptied, "", 0 },
+        { "no minutes closes with the whole queue", 3, 2, 0, {}, A::Close, "2/3", 2 },
+        { "negative minutes close too", 3, 2, -4, {}, A::Close, "2/3", 2 },
+        { "a deleted reminder stays queued", 3, 2, 5, { 2 }, A::WriteFailed, "2/3", 2 },
     };
     for (const Case& c : cases) {
         PopupQueue queue;
@@ -157,7 +157,7 @@ TEST(PopupReminders, AnAdvanceNoticeIsNotSnoozed)
 
 TEST(PopupReminders, PageCounts)
 {
-    const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {10, 1}, {11, 2}, {20, 2}, {21, 3}};
+    const std::pair<int, int> cases[] = { { 0, 1 }, { 1, 1 }, { 10, 1 }, { 11, 2 }, { 20, 2 }, { 21, 3 } };
     for (const auto& [lines, pages] : cases) {
         EXPECT_EQ(PopupReminders::PageCount(lines), pages) << lines << " lines";
     }
@@ -169,7 +169,7 @@ TEST(PopupReminders, TitleLinesAndPagesStayInRange)
     PopupReminders popup(queue);
     queue.append(Reminder(1));
     popup.ShowNewest();
-    popup.SetWrapped({QStringLiteral("一"), QStringLiteral("二")}, Lines(11));
+    popup.SetWrapped({ QStringLiteral("一"), QStringLiteral("二") }, Lines(11));
     EXPECT_EQ(popup.pageCount(), 2);
     EXPECT_EQ(popup.PageText().split(QLatin1Char('\n')).size(), 10);
     popup.ShowPage(popup.page() + 1);
@@ -192,8 +192,16 @@ TEST(PopupReminders, TitleLinesAndPagesStayInRange)
 TEST(PopupReminders, SnoozeEntryTakesSixDigitsAndSaturates)
 {
     const std::pair<const char*, bool> texts[] = {
-        {"", true}, {"0", true}, {"15", true}, {"999999", true}, {"1000000", false},
-        {"-5", false}, {"5.5", false}, {"5 ", false}, {"五", false}, {"١", false},
+        { "", true },
+        { "0", true },
+        { "15", true },
+        { "999999", true },
+        { "1000000", false },
+        { "-5", false },
+        { "5.5", false },
+        { "5 ", false },
+        { "五", false },
+        { "١", false },
     };
     for (const auto& [text, accepted] : texts) {
         EXPECT_EQ(PopupReminders::IsSnoozeText(QString::fromUtf8(text)), accepted) << text;
@@ -246,8 +254,8 @@ TEST(PopupReminders, StyleAndStatusFollowTheReminderOnDisplay)
     EXPECT_EQ(queue.at(1).txzt, 1);
     EXPECT_TRUE(popup.SetStatus(0, manager.writer()));
     EXPECT_EQ(queue.at(1).txzt, 0);
-    manager.gone = {1};
+    manager.gone = { 1 };
     EXPECT_FALSE(popup.SetStatus(2, manager.writer()));
     EXPECT_EQ(queue.at(1).txzt, 0);
-    EXPECT_EQ(manager.statuses, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {1, 0}}));
+    EXPECT_EQ(manager.statuses, (std::vector<std::pair<int32_t, int32_t>>{ { 1, 1 }, { 1, 0 } }));
 }

@@ -63,7 +63,7 @@ class ReminderPopupTest : public QObject
 private:
     std::unique_ptr<SkinSession> m_skin;
     std::unique_ptr<QTemporaryDir> m_dir;
-    ManualClock m_clock{Now};
+    ManualClock m_clock{ Now };
     std::unique_ptr<ReminderManager> m_manager;
     std::unique_ptr<uitest::WindowRig> m_rig;
     std::unique_ptr<StandInPlatform> m_platform;
@@ -170,7 +170,7 @@ private slots:
         // The wheel towards the user over the content turns to the next page.
         const QPoint over(200, 150);
         QWheelEvent towards(over, m_popup->mapToGlobal(over), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                            Qt::NoScrollPhase, false);
+            Qt::NoScrollPhase, false);
         QApplication::sendEvent(m_popup->BackgroundBox(), &towards);
         QCOMPARE(m_popup->PageShown(), QStringLiteral("第11行"));
 
@@ -218,8 +218,8 @@ private slots:
         m_popup->Open();
         arriveAndShow(QStringLiteral("二"));
         QCOMPARE(m_platform->log.calls(),
-                 (QStringList{QStringLiteral("music wave ") + musicFile, QStringLiteral("open /usr/bin/true"),
-                              QStringLiteral("web http://example.org/a")}));
+            (QStringList{ QStringLiteral("music wave ") + musicFile, QStringLiteral("open /usr/bin/true"),
+                QStringLiteral("web http://example.org/a") }));
         m_popup->move(40, 60);
         m_popup->Acknowledge();
         QVERIFY(!m_popup->isOpen());
@@ -232,7 +232,7 @@ private slots:
     void aSnoozeOfADeletedReminderSaysSoAndKeepsIt()
     {
         const int32_t id = arrive(QStringLiteral("会被删除"), QStringLiteral("内容还在"));
-        QCOMPARE(m_manager->ExecuteSql(QStringLiteral("delete from txsj where id=?"), {id}), 1);
+        QCOMPARE(m_manager->ExecuteSql(QStringLiteral("delete from txsj where id=?"), { id }), 1);
         answerMessages();
         m_popup->Open();
         // What the queue kept, not blanks.
@@ -293,13 +293,15 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         if (screen.width() < ReminderPopup::Width || screen.height() < ReminderPopup::Height)
             QSKIP("the screen is smaller than the window at this pixel ratio");
-        const struct {
+        const struct
+        {
             int x, y;
             QPoint expected;
         } cases[] = {
-            {-20, 100, {0, 100}},
-            {100, -5, {100, 0}},
-            {screen.right(), screen.bottom(), {screen.right() + 1 - ReminderPopup::Width, screen.bottom() + 1 - ReminderPopup::Height}},
+            { -20, 100, { 0, 100 } },
+            { 100, -5, { 100, 0 } },
+            { screen.right(), screen.bottom(),
+                { screen.right() + 1 - ReminderPopup::Width, screen.bottom() + 1 - ReminderPopup::Height } },
         };
         m_rig->settings.WriteSwitch(SettingKeys::PopupKeepsPosition, true);
         for (const auto& c : cases) {
@@ -326,7 +328,7 @@ private slots:
 
     void thePasswordCoversTheReminderUntilGiven()
     {
-        m_rig->state.SetPermissions({1, 0, 0, 0, 0, 0});
+        m_rig->state.SetPermissions({ 1, 0, 0, 0, 0, 0 });
         arriveAndShow(QStringLiteral("秘密"));
         QVERIFY(m_popup->IsCovered());
         m_rig->state.SetLoggedIn(true);
@@ -338,8 +340,8 @@ private slots:
 
         // The panel itself: wrong, then right with and without the only-once option.
         int wrong = 0;
-        PopupPasswordPanel panel(m_rig->state, [](const QString& typed) { return typed == QStringLiteral("对"); },
-                                 nullptr);
+        PopupPasswordPanel panel(
+            m_rig->state, [](const QString& typed) { return typed == QStringLiteral("对"); }, nullptr);
         connect(&panel, &PopupPasswordPanel::wrongPassword, this, [&] { ++wrong; });
         panel.show();
         panel.PasswordBox()->setText(QStringLiteral("错"));
@@ -361,22 +363,23 @@ private slots:
 
     void gallery()
     {
-        arriveAndShow(QStringLiteral("项目周会"), QStringLiteral("下午三点在二楼会议室开周会，带上本周的进度表和问题清单。"));
-        arriveAndShow(QStringLiteral("给妈妈打电话，问问她周末是否有空一起去公园散步，顺便带上相机"),
-                      Lines(14), 1, 30);
+        arriveAndShow(
+            QStringLiteral("项目周会"), QStringLiteral("下午三点在二楼会议室开周会，带上本周的进度表和问题清单。"));
+        arriveAndShow(QStringLiteral("给妈妈打电话，问问她周末是否有空一起去公园散步，顺便带上相机"), Lines(14), 1, 30);
         m_popup->SetSnoozeText(QStringLiteral("10"));
         m_popup->move(0, 0);
         QVERIFY(QTest::qWaitForWindowExposed(m_popup.get()));
         QVERIFY(QDir().mkpath(QStringLiteral(TAVRIN_SCREENSHOT_DIR)));
         const QString suffix = qApp->devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
         QVERIFY(m_popup->grab().toImage().save(
-            QDir(QStringLiteral(TAVRIN_SCREENSHOT_DIR)).filePath(QStringLiteral("reminder_popup") + suffix + QStringLiteral(".png"))));
-        m_rig->state.SetPermissions({1, 0, 0, 0, 0, 0});
+            QDir(QStringLiteral(TAVRIN_SCREENSHOT_DIR))
+                .filePath(QStringLiteral("reminder_popup") + suffix + QStringLiteral(".png"))));
+        m_rig->state.SetPermissions({ 1, 0, 0, 0, 0, 0 });
         m_popup->close();
         arriveAndShow(QStringLiteral("秘密"));
-        QVERIFY(m_popup->grab().toImage().save(QDir(QStringLiteral(TAVRIN_SCREENSHOT_DIR))
-                                                   .filePath(QStringLiteral("reminder_popup_password") + suffix
-                                                             + QStringLiteral(".png"))));
+        QVERIFY(m_popup->grab().toImage().save(
+            QDir(QStringLiteral(TAVRIN_SCREENSHOT_DIR))
+                .filePath(QStringLiteral("reminder_popup_password") + suffix + QStringLiteral(".png"))));
     }
 };
 
