@@ -4,6 +4,7 @@
 #include "SplashWindow.h"
 
 #include "reminders/windows/CountdownWindow.h"
+#include "reminders/windows/ReminderPopup.h"
 #include "ui/clock/DigitalClock.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/help/MinimisedNotice.h"
@@ -22,6 +23,10 @@ void DesktopWindows::Attach(const ProgramContext& context)
 {
     m_context.emplace(context);
     m_countdown = std::make_unique<CountdownOnDemand>(context.services.skin, context.countdown);
+    m_popup.SetMaker([this](PopupQueue& queue) {
+        return std::make_unique<ReminderPopup>(m_context->services, m_context->reminders, m_context->silentActions,
+                                               ListPanel(), queue);
+    });
 }
 
 template <typename Window, typename... Args>
@@ -131,6 +136,7 @@ void DesktopWindows::DestroyAll()
     m_destroyed = true;
     // The main window, the pop-up, today's window and the reminder editor come first once
     // they exist; then the message windows, the contact and note editors.
+    m_popup.Destroy();
     if (m_context)
         m_context->services.messages.CloseAll();
     delete m_splash;

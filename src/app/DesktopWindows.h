@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PopupOnDemand.h"
 #include "ProgramContext.h"
 #include "ProgramWindows.h"
 #include "SplashWindow.h"
@@ -20,11 +21,12 @@ namespace tavrin {
 
 class CountdownOnDemand;
 class CountdownWindow;
+class ReminderPopup;
 
 // The owner of every window: each is made the first time it is needed, handed the services
 // it works with, and destroyed in the exit order. Windows that are not built yet (the main
-// window and its panels, the reminder windows) answer as absent: the close command is left
-// to the shell and reminders handed to the pop-up are let go.
+// window and its panels, the reminder list) answer as absent: the close command is left to
+// the shell.
 class DesktopWindows final : public QObject, public ProgramWindows
 {
     Q_OBJECT
@@ -53,7 +55,7 @@ public:
     void OpenTodayWindow() override {}
     void AddReminder() override {}
 
-    PopupHandOver& Popup() override { return m_absent.Popup(); }
+    PopupHandOver& Popup() override { return m_popup; }
     ReminderListPanelHook& ListPanel() override { return m_absent.ListPanel(); }
     CountdownView& ShutdownCountdownView() override;
 
@@ -66,6 +68,8 @@ public:
     MinimisedNotice* Notice() const { return m_notice; }
     // The countdown window, once a countdown has started.
     CountdownWindow* CountdownShown() const;
+    // The reminder pop-up, once a reminder has arrived.
+    ReminderPopup* PopupWindow() const { return m_popup.Window(); }
 
 signals:
     // The main window is to be shown (the splash has ended); until the main window exists.
@@ -83,8 +87,9 @@ private:
 
     std::optional<ProgramContext> m_context;
     bool m_destroyed = false;
-    // Stands in for the pop-up and the reminder list until they are built.
+    // Stands in for the reminder list until it is built.
     NoProgramWindows m_absent;
+    PopupOnDemand m_popup;
     std::unique_ptr<CountdownOnDemand> m_countdown;
     QPointer<SplashWindow> m_splash;
     QPointer<DigitalClock> m_clock;

@@ -9,6 +9,7 @@ namespace tavrin {
 class DbLink;
 class ReminderManager;
 class ShutdownCountdown;
+class SilentActions;
 
 // What the window owner is given once the skin and the data files are there: the services
 // every window takes, the data objects the windows work on, and the way to end the program.
@@ -19,6 +20,8 @@ struct ProgramContext
     DbLink& contacts;
     DbLink& notes;
     ShutdownCountdown& countdown;
+    // A reminder's music, program and web page, also for the reminders the pop-up shows.
+    SilentActions& silentActions;
     // Ends the program (the exit sequence), after the caller's own questions.
     std::function<void()> exitProgram;
 };

@@ -154,7 +154,7 @@ bool ProgramShell::loadSkin()
     m_reminders.setMessageSink(m_messages->MessageSink());
     m_windows.Attach(ProgramContext{
         WindowServices{*m_skin, *m_messages, m_liveSettings, m_tickClock, m_state},
-        m_reminders, m_contacts, m_notes, m_countdown, [this] { Exit(); }});
+        m_reminders, m_contacts, m_notes, m_countdown, m_silentActions, [this] { Exit(); }});
     return true;
 }
 

@@ -8,9 +8,12 @@
 #include "base/Clock.h"
 #include "platform/standin/StandInPlatform.h"
 #include "reminders/engine/ReminderManager.h"
+#include "reminders/engine/firing/PopupQueue.h"
 #include "reminders/engine/firing/ShutdownCountdown.h"
+#include "reminders/engine/firing/SilentActions.h"
 #include "reminders/engine/firing/SystemActions.h"
 #include "reminders/windows/CountdownWindow.h"
+#include "reminders/windows/ReminderPopup.h"
 #include "store/DbLink.h"
 #include "ui/AnimationBox.h"
 #include "ui/TransparentLabel.h"
@@ -33,6 +36,7 @@ private:
     StandInPlatform m_platform;
     SystemActions m_actions{m_platform.power, m_platform.session, m_platform.monitor};
     ShutdownCountdown m_countdown{m_actions};
+    SilentActions m_silentActions{m_platform.music, m_platform.launcher};
     ReminderManager m_reminders{m_clock};
     DbLink m_contacts;
     DbLink m_notes;
@@ -41,7 +45,7 @@ private:
 
     ProgramContext context()
     {
-        return ProgramContext{m_rig->services, m_reminders, m_contacts, m_notes, m_countdown, [] {}};
+        return ProgramContext{m_rig->services, m_reminders, m_contacts, m_notes, m_countdown, m_silentActions, [] {}};
     }
 
 private slots:
@@ -122,6 +126,40 @@ private slots:
         QVERIFY(!m_windows->IsDigitalClockOpen());
         m_windows->OpenDigitalClock();
         QVERIFY(m_windows->ClockWindow() && m_windows->ClockWindow() != nullptr);
+    }
+
+    void thePopupIsMadeAtTheFirstArrivalAndLastsTheRun()
+    {
+        DesktopWindows unattached;
+        unattached.Popup().popupQueue().append(ReminderRecord{});
+        unattached.Popup().open();
+        QVERIFY(unattached.Popup().popupQueue().isEmpty());
+        QVERIFY(!unattached.PopupWindow());
+
+        PopupHandOver& popup = m_windows->Popup();
+        QVERIFY(!m_windows->PopupWindow());
+        popup.popupQueue().append(ReminderRecord{});
+        popup.open();
+        ReminderPopup* window = m_windows->PopupWindow();
+        QVERIFY(window);
+        QVERIFY(popup.isOpen());
+        popup.popupQueue().append(ReminderRecord{});
+        popup.ShowNewestReminder();
+        QCOMPARE(window->CountShown(), QStringLiteral("2/2"));
+
+        window->close();
+        QVERIFY(!popup.isOpen());
+        QVERIFY(popup.popupQueue().isEmpty());
+        popup.popupQueue().append(ReminderRecord{});
+        popup.open();
+        QCOMPARE(m_windows->PopupWindow(), window);
+        QCOMPARE(window->CountShown(), QStringLiteral("1/1"));
+
+        m_windows->DestroyAll();
+        QVERIFY(!m_windows->PopupWindow());
+        popup.popupQueue().append(ReminderRecord{});
+        popup.open();
+        QVERIFY(!m_windows->PopupWindow());
     }
 
     void theCountdownWindowIsMadeWhenTheFirstCountdownStarts()

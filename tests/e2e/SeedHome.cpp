@@ -1,11 +1,18 @@
 // tavrin-e2e-seed: prepares a program home for the whole-program tests and the start-up
 // benchmarks: creates its three data files with the default key and adds reminders.
 //
-//   tavrin-e2e-seed --home DIR [--mix N] [--once "YYYY-MM-DD HH:MM:SS" [--count N] [--web ADDRESS] [--silent]]
+//   tavrin-e2e-seed --home DIR [--mix N] [--once "YYYY-MM-DD HH:MM:SS" [--count N] [--web ADDRESS] [--silent]
+//                   [--title TEXT] [--music FILE] [--autoclose SECONDS]] [--password TEXT [--protect-view]]
+//   tavrin-e2e-seed --home DIR --dump
 //
 // --mix N adds N reminders of every kind (the engine benchmarks' mix); --once adds one
 // reminder due at that second, with a web page to open and, with --silent, no pop-up.
 // With --count N it adds N of them one a second apart, the i-th (from 0) opening ADDRESS/i.
+// --title, --music and --autoclose give it a title, a music file and the pop-up's seconds
+// before it closes itself. --password sets the login password; --protect-view asks it for
+// viewing reminders. --dump prints every reminder row as "id xctx txdate txzt".
+#include "access/PasswordDigest.h"
+#include "base/FormatDateTime.h"
 #include "ReminderMix.h"
 
 #include "app/ProgramDataTables.h"
@@ -46,7 +53,18 @@ int main(int argc, char* argv[])
     const QCommandLineOption silentOption(QStringLiteral("silent"), QStringLiteral("No pop-up window."));
     const QCommandLineOption countOption(QStringLiteral("count"), QStringLiteral("How many, a second apart."),
                                          QStringLiteral("n"));
-    parser.addOptions({homeOption, mixOption, onceOption, webOption, silentOption, countOption});
+    const QCommandLineOption titleOption(QStringLiteral("title"), QStringLiteral("Its title."), QStringLiteral("text"));
+    const QCommandLineOption musicOption(QStringLiteral("music"), QStringLiteral("Its music file."),
+                                         QStringLiteral("file"));
+    const QCommandLineOption autoCloseOption(QStringLiteral("autoclose"), QStringLiteral("Pop-up closes after."),
+                                             QStringLiteral("seconds"));
+    const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Login password."),
+                                            QStringLiteral("text"));
+    const QCommandLineOption protectViewOption(QStringLiteral("protect-view"),
+                                               QStringLiteral("The password is asked for viewing reminders."));
+    const QCommandLineOption dumpOption(QStringLiteral("dump"), QStringLiteral("Print the reminder rows."));
+    parser.addOptions({homeOption, mixOption, onceOption, webOption, silentOption, countOption, titleOption,
+                       musicOption, autoCloseOption, passwordOption, protectViewOption, dumpOption});
     parser.process(app);
     if (!parser.isSet(homeOption))
         return Fail(QStringLiteral("--home is required"));
@@ -66,6 +84,22 @@ int main(int argc, char* argv[])
         notes, contacts, report);
     if (outcome != OpeningOutcome::RunOn || !manager.isOpen())
         return Fail(QStringLiteral("cannot open the data files"));
+
+    if (parser.isSet(dumpOption)) {
+        ReminderList rows;
+        manager.QueryReminders({}, {}, rows, QStringLiteral("id"));
+        for (const ReminderRecord& r : rows)
+            std::printf("%d %d %s %d\n", r.id, r.xctx, qPrintable(FormatDateTime(r.txdate, 0)), r.txzt);
+        return 0;
+    }
+
+    if (parser.isSet(passwordOption)) {
+        PermissionFlags flags{};
+        flags[0] = parser.isSet(protectViewOption) ? 1 : 0;
+        if (manager.WriteDigest(PasswordDigest(parser.value(passwordOption))) != 1
+            || manager.WritePermissions(flags) != 1)
+            return Fail(QStringLiteral("cannot set the password"));
+    }
 
     if (parser.isSet(mixOption)) {
         const int count = parser.value(mixOption).toInt();
@@ -91,7 +125,9 @@ int main(int argc, char* argv[])
             reminder.txfs = ReminderKind::Once;
             reminder.txrw = ReminderTask::Remind;
             reminder.ksdate = reminder.jsdate = reminder.kstime = reminder.jstime = reminder.txdate = at->addSeconds(i);
-            reminder.txbt = QStringLiteral("整点提醒");
+            reminder.txbt = parser.isSet(titleOption) ? parser.value(titleOption) : QStringLiteral("整点提醒");
+            reminder.txyy = parser.value(musicOption);
+            reminder.gbcksj = parser.value(autoCloseOption).toInt();
             reminder.txnr = QStringLiteral("打开网页");
             reminder.txlx = QStringLiteral("普通提醒");
             reminder.txwy = series ? parser.value(webOption) + QLatin1Char('/') + QString::number(i) : parser.value(webOption);

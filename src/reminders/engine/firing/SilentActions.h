@@ -21,6 +21,8 @@ public:
 
     // The reminder's txyy, txcx and txwy.
     void run(const QString& musicFile, const QString& program, const QString& webAddress);
+    // The pop-up's music ends with the pop-up.
+    void stopMusic() { m_music.stop(); }
 
     // "MP3" after the last "." of the file name, in any case, goes to the MP3 player.
     static MusicFormat MusicFormatOf(const QString& path);
