@@ -10,6 +10,8 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace tavrin {
 namespace {
 
@@ -43,7 +45,9 @@ MdbToolsReader::MdbToolsReader(QStringList toolFolders, MdbToolsLimits limits)
 
 bool MdbToolsReader::Recognises(const QString& filePath)
 {
-    if (!QFileInfo(filePath).isFile()) {
+    // Jet files are whole pages (2 KiB in Jet 3, 4 KiB later); anything else was cut off.
+    const QFileInfo file(filePath);
+    if (!file.isFile() || file.size() == 0 || file.size() % 2048 != 0) {
         return false;
     }
     const std::optional<QByteArray> version = run(QStringLiteral("mdb-ver"), {absolute(filePath)});
@@ -106,26 +110,31 @@ std::optional<QByteArray> MdbToolsReader::run(const QString& tool, const QString
     process.setArguments(arguments);
     process.setProcessEnvironment(helperEnvironment());
     process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
     process.setWorkingDirectory(QDir::rootPath());
     const QDeadlineTimer deadline(m_limits.timeoutMs);
     process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(static_cast<int>(deadline.remainingTime()))) {
+    if (!process.waitForStarted(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)))) {
         process.kill();
         process.waitForFinished(-1);
         return std::nullopt;
     }
+    // Short waits, so that a helper writing only complaints is noticed as soon as its output
+    // passes the cap.
+    constexpr qint64 SliceMs = 100;
     QByteArray output;
+    QByteArray complaints;
     bool withinLimits = true;
-    while (withinLimits) {
-        const bool more = process.waitForReadyRead(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)));
+    while (true) {
+        const qint64 wait = std::clamp<qint64>(deadline.remainingTime(), 0, SliceMs);
+        const bool more = process.waitForReadyRead(static_cast<int>(wait));
         output += process.readAllStandardOutput();
-        if (output.size() > m_limits.outputCap) {
+        complaints += process.readAllStandardError();
+        if (output.size() + complaints.size() > m_limits.outputCap || (!more && deadline.hasExpired())) {
             withinLimits = false;
-        } else if (!more && process.state() == QProcess::NotRunning) {
             break;
-        } else if (!more && deadline.hasExpired()) {
-            withinLimits = false;
+        }
+        if (!more && process.state() == QProcess::NotRunning) {
+            break;
         }
     }
     if (!withinLimits) {
@@ -135,7 +144,10 @@ std::optional<QByteArray> MdbToolsReader::run(const QString& tool, const QString
     }
     process.waitForFinished(-1);
     output += process.readAllStandardOutput();
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0
+    complaints += process.readAllStandardError();
+    // mdbtools reports pages it cannot read (a cut-off or damaged file) on its error output
+    // and may still end with status 0 having written only some rows.
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !complaints.isEmpty()
         || output.size() > m_limits.outputCap) {
         return std::nullopt;
     }

@@ -73,7 +73,10 @@ QByteArray encodeText(const QString& text, bool compress)
     for (QChar c : text) {
         append16(plain, c.unicode());
     }
-    if (!compress) {
+    // A character whose low byte is 0 would read as the switch, so such texts stay whole.
+    const bool hasZeroLowByte
+        = std::any_of(text.begin(), text.end(), [](QChar c) { return (c.unicode() & 0xFF) == 0; });
+    if (!compress || hasZeroLowByte) {
         return plain;
     }
     QByteArray packed("\xFF\xFE", 2);
@@ -335,7 +338,11 @@ private:
             if (isNull) {
                 continue;
             }
-            const QByteArray text = encodeText(std::get<QString>(value), m_options.compressTexts);
+            // Only memos of up to 1024 characters may be compressed.
+            const QString& valueText = std::get<QString>(value);
+            const bool compress
+                = m_options.compressTexts && (column.type == JetType::Text || valueText.size() <= 1024);
+            const QByteArray text = encodeText(valueText, compress);
             if (column.type == JetType::Text) {
                 if (std::get<QString>(value).size() > column.maxChars) {
                     throw std::runtime_error("text longer than its column");
