@@ -59,7 +59,8 @@ std::optional<QStringList> MdbToolsReader::TableNames(const QString& filePath)
     if (!Recognises(filePath)) {
         return std::nullopt;
     }
-    const std::optional<QByteArray> names = run(QStringLiteral("mdb-tables"), {QStringLiteral("-1"), absolute(filePath)});
+    const std::optional<QByteArray> names
+        = run(QStringLiteral("mdb-tables"), {QStringLiteral("-1"), absolute(filePath)});
     if (!names) {
         return std::nullopt;
     }

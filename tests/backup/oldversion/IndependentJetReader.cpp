@@ -52,7 +52,8 @@ QString IndependentJetReader::Missing()
 {
     if (!QFileInfo::exists(checkFolder() + QStringLiteral("/node_modules/mdb-reader/package.json"))
         || !QFileInfo::exists(checkFolder() + QStringLiteral("/dump-tables.mjs"))) {
-        return QStringLiteral("mdb-reader is not installed in %1: run scripts/install-mdb-reader.sh").arg(checkFolder());
+        return QStringLiteral("mdb-reader is not installed in %1: run scripts/install-mdb-reader.sh")
+            .arg(checkFolder());
     }
     return {};
 }

@@ -37,7 +37,8 @@ JetTable everyKindOfCell()
     table.rows = {
         {int64_t{1}, true, int64_t{-32768}, int64_t{255}, 2.5, DateTime::fromParts(2009, 3, 4, 5, 6, 7),
          text(u"妈妈's 生日"), text(u"short")},
-        {int64_t{-2147483647 - 1}, false, int64_t{32767}, int64_t{0}, -1.25e10, DateTime::fromParts(1999, 12, 31, 23, 59, 59),
+        {int64_t{-2147483647 - 1}, false, int64_t{32767}, int64_t{0}, -1.25e10,
+         DateTime::fromParts(1999, 12, 31, 23, 59, 59),
          QStringLiteral("ascii only, compressed"), text(u"中文 and ASCII mixed, 中文 again, 长一点的内容").repeated(20)},
         {int64_t{2147483647}, {}, {}, {}, {}, {}, {}, {}},
         {int64_t{4}, true, int64_t{0}, int64_t{1}, 0.0, DateTime::fromParts(2048, 12, 31), QString(), lines},
@@ -217,7 +218,8 @@ TEST_F(MdbToolsReaderTest, EveryFailureReadsAsNothing)
 {
     const Failure cases[] = {
         {"a missing file", [](MdbToolsReaderTest& t, const QString&, QDir&) { return t.path(QStringLiteral("none")); }},
-        {"an empty file", [](MdbToolsReaderTest& t, const QString&, QDir&) { return t.write(QStringLiteral("e"), {}); }},
+        {"an empty file",
+         [](MdbToolsReaderTest& t, const QString&, QDir&) { return t.write(QStringLiteral("e"), {}); }},
         {"a folder", [](MdbToolsReaderTest& t, const QString&, QDir&) { return t.dir.path(); }},
         {"random bytes",
          [](MdbToolsReaderTest& t, const QString&, QDir&) {
@@ -312,7 +314,8 @@ TEST_F(MdbToolsReaderTest, EveryFailureReadsAsNothing)
         const QString file = c.prepare(*this, good, helpers);
         const bool fakes = !helpers.entryList(QDir::Files).isEmpty();
         const bool realHelpers = std::string_view(c.what) != "no helpers" && !fakes;
-        MdbToolsReader tried(realHelpers ? MdbToolsReader::DefaultToolFolders() : QStringList{helpers.path()}, c.limits);
+        const QStringList folders = realHelpers ? MdbToolsReader::DefaultToolFolders() : QStringList{helpers.path()};
+        MdbToolsReader tried(folders, c.limits);
         EXPECT_FALSE(tried.ReadTable(file, QStringLiteral("txsj")).has_value());
     }
 }

@@ -154,7 +154,8 @@ TEST_F(OldBackupConversionTest, ADozenOldRemindersJoinTheOwnOnesWithTheirFields)
     EXPECT_EQ(stored[4].txyy, text(u"C:\\Music\\生日快乐.mp3"));
     EXPECT_EQ(stored[4].txwy, text(u"http://example.com/?a='1'"));
     // The cyclic one keeps its counter, limit and count mode; the forced shutdown is forced.
-    EXPECT_EQ(std::tuple(stored[7].txfs, stored[7].cfcs, stored[7].cfjs, stored[7].cfcsdw, stored[7].cfsj, stored[7].cfdw),
+    const ReminderRecord& cyclic = stored[7];
+    EXPECT_EQ(std::tuple(cyclic.txfs, cyclic.cfcs, cyclic.cfjs, cyclic.cfcsdw, cyclic.cfsj, cyclic.cfdw),
               std::tuple(5, 10, 4, 1, 2, 3));
     EXPECT_EQ(std::tuple(stored[8].txrw, stored[8].qzzx, stored[8].gjys), std::tuple(1, 1, 60));
     EXPECT_EQ(stored[2].qzzx, 0);
@@ -296,7 +297,8 @@ TEST_F(OldBackupConversionTest, AFailingRowInTheMiddleAddsNothing)
 // Files that cannot be read give the connection message and leave the live file as it was.
 TEST_F(OldBackupConversionTest, AnUnreadableFileLeavesTheLiveFileAlone)
 {
-    const QByteArray good = WriteJet4File({OldReminderTable(DozenOldReminders()), OldContactTable({}), OldNoteTable({})});
+    const QByteArray good
+        = WriteJet4File({OldReminderTable(DozenOldReminders()), OldContactTable({}), OldNoteTable({})});
     QByteArray random(6 * 4096, '\0');
     for (qsizetype i = 0; i < random.size(); ++i) {
         random[i] = static_cast<char>((i * 7919 + i / 13) & 0xFF);

@@ -242,7 +242,8 @@ private:
             if (page >= 512) {
                 throw std::runtime_error("file too large for a type 0 usage map");
             }
-            map[5 + static_cast<int>(page / 8)] = static_cast<char>(map[5 + static_cast<int>(page / 8)] | (1 << (page % 8)));
+            const int at = 5 + static_cast<int>(page / 8);
+            map[at] = static_cast<char>(map[at] | (1 << (page % 8)));
         }
         if (!m_maps.fits(static_cast<int>(map.size()))) {
             throw std::runtime_error("too many tables");
@@ -372,7 +373,8 @@ private:
         case JetType::Long: put32(fixed, at, static_cast<uint32_t>(std::get<int64_t>(value))); break;
         case JetType::Double:
         case JetType::DateTime: {
-            const double number = type == JetType::Double ? std::get<double>(value) : std::get<DateTime>(value).serial();
+            const double number
+                = type == JetType::Double ? std::get<double>(value) : std::get<DateTime>(value).serial();
             qToLittleEndian(number, fixed.data() + at);
             break;
         }
@@ -390,8 +392,8 @@ private:
         put32(page, 16, static_cast<uint32_t>(table.rows.size()));
         put8(page, 40, system ? 0x53 : 0x4E);
         const auto columnCount = static_cast<int>(table.columns.size());
-        const auto varCount = static_cast<int>(
-            std::count_if(table.columns.begin(), table.columns.end(), [](const JetColumn& c) { return !isFixed(c.type); }));
+        const auto varCount = static_cast<int>(std::count_if(table.columns.begin(), table.columns.end(),
+                                                             [](const JetColumn& c) { return !isFixed(c.type); }));
         put16(page, 41, columnCount);
         put16(page, 43, varCount);
         put16(page, 45, columnCount);
@@ -478,7 +480,8 @@ JetTable catalogTable(const QList<std::pair<QString, uint32_t>>& userTables)
     catalog.rows.append({int64_t{2}, int64_t{TablesContainerId}, QStringLiteral("MSysObjects"), int64_t{1}, created,
                          created, int64_t{0x80000000u}, {}});
     for (const auto& [name, page] : userTables) {
-        catalog.rows.append({int64_t{page}, int64_t{TablesContainerId}, name, int64_t{1}, created, created, int64_t{0}, {}});
+        catalog.rows.append(
+            {int64_t{page}, int64_t{TablesContainerId}, name, int64_t{1}, created, created, int64_t{0}, {}});
     }
     return catalog;
 }
