@@ -137,6 +137,10 @@ std::optional<QByteArray> MdbToolsReader::run(const QString& tool, const QString
         if (!more && process.state() == QProcess::NotRunning) {
             break;
         }
+        if (!more) {
+            // Quiet, or its output closed early: wait for its end rather than spin.
+            process.waitForFinished(static_cast<int>(wait));
+        }
     }
     if (!withinLimits) {
         process.kill();

@@ -21,8 +21,12 @@ struct OldConversionResult
 
 // Adds the rows of an old-version backup to the live table of its kind. The rows of one file
 // go in as one transaction: all of them or none, so a second try never doubles what a failed
-// one left behind. A text longer than its new column fails the file the same way. The caller
-// asks the question first and reloads the kind's panel after a conversion that added rows.
+// one left behind. A text longer than its new column fails the file the same way.
+//
+// The backup panel's restore: when OldBackupTexts::IsOldBackupFile(kind, file), ask
+// OldBackupTexts::Question(kind); on yes call the kind's Convert…, reload the kind's panel
+// (for reminders also the today's window) when the result says converted, then show the
+// result's messages in order.
 class OldBackupConversion
 {
 public:

@@ -292,6 +292,12 @@ TEST_F(MdbToolsReaderTest, EveryFailureReadsAsNothing)
              return good;
          },
          {.timeoutMs = 300}},
+        {"a helper that closes its output and stays",
+         [](MdbToolsReaderTest&, const QString& good, QDir& helpers) {
+             fakeJson(helpers, "exec >&-; exec sleep 600");
+             return good;
+         },
+         {.timeoutMs = 300}},
         {"a helper that writes past its cap",
          [](MdbToolsReaderTest&, const QString& good, QDir& helpers) {
              fakeJson(helpers, "exec yes '{\"txbt\":\"a\"}'");
