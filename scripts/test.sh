@@ -8,6 +8,9 @@ jobs=$(nproc)
 
 scripts/install-deps.sh build test
 
+echo "== Independent Jet reader for the old-backup tests"
+scripts/install-mdb-reader.sh
+
 echo "== Layers"
 scripts/check-layers.sh
 
