@@ -21,8 +21,9 @@ echo "== Core tests with sanitizers (build/asan)"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_BUILD_GUI=OFF \
     -DTAVRIN_SANITIZE=ON -DTAVRIN_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build/asan -j "$jobs"
+# The crash test kills its worker on purpose; it runs once, in the whole suite below.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build/asan --output-on-failure -j "$jobs"
+    ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE crash
 
 echo "== All tests (build/main)"
 cmake -S . -B build/main -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
