@@ -20,6 +20,7 @@ namespace tavrin {
 
 class CountdownOnDemand;
 class CountdownWindow;
+class ReminderEditor;
 
 // The owner of every window: each is made the first time it is needed, handed the services
 // it works with, and destroyed in the exit order. Windows that are not built yet (the main
@@ -35,10 +36,10 @@ public:
 
     void Attach(const ProgramContext& context) override;
 
-    void CreateMainWindow() override {}
+    void CreateMainWindow() override { }
     bool IsMainWindowVisible() const override { return false; }
     void ShowMainWindow() override;
-    void ShowMainWindowCentred() override {}
+    void ShowMainWindowCentred() override { }
     bool RunCloseCommand() override { return false; }
 
     void OpenSplash() override;
@@ -50,8 +51,10 @@ public:
     void CloseDigitalClock() override;
     bool IsDigitalClockOpen() const override;
 
-    void OpenTodayWindow() override {}
-    void AddReminder() override {}
+    void OpenTodayWindow() override { }
+    // Until the main window's reminder list carries the add command, the tray opens the
+    // editor itself.
+    void AddReminder() override;
 
     PopupHandOver& Popup() override { return m_absent.Popup(); }
     ReminderListPanelHook& ListPanel() override { return m_absent.ListPanel(); }
@@ -64,6 +67,8 @@ public:
     DigitalClock* ClockWindow() const { return m_clock; }
     HelpWindow* Help() const { return m_help; }
     MinimisedNotice* Notice() const { return m_notice; }
+    // The reminder editor, once it was opened.
+    ReminderEditor* Editor() const;
     // The countdown window, once a countdown has started.
     CountdownWindow* CountdownShown() const;
 
@@ -75,11 +80,9 @@ signals:
 
 private:
     // Makes the window in the slot the first time, closed windows deleting themselves.
-    template <typename Window, typename... Args>
-    Window* ensure(QPointer<Window>& slot, Args&&... args);
+    template <typename Window, typename... Args> Window* ensure(QPointer<Window>& slot, Args&&... args);
     bool canOpen() const;
     SplashWindow* splash();
-
 
     std::optional<ProgramContext> m_context;
     bool m_destroyed = false;
@@ -90,6 +93,7 @@ private:
     QPointer<DigitalClock> m_clock;
     QPointer<HelpWindow> m_help;
     QPointer<MinimisedNotice> m_notice;
+    QPointer<ReminderEditor> m_editor;
 };
 
 } // namespace tavrin

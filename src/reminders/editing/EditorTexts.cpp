@@ -60,6 +60,11 @@ QStringList AdvanceUnitItems()
     return Items({ u"分", u"时", u"天" });
 }
 
+QString WeekdayLabel(int weekday)
+{
+    return CalendarNames::Weekday(weekday);
+}
+
 QStringList NumberItems(int n)
 {
     QStringList list;

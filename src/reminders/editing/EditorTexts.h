@@ -30,6 +30,8 @@ QStringList DateLabelItems();
 QStringList RepeatUnitItems();
 QStringList RepeatCountUnitItems();
 QStringList AdvanceUnitItems();
+// The weekday tick boxes' labels: "日" for 1 (Sunday), "一" … "六" for 2 … 7.
+QString WeekdayLabel(int weekday);
 // "1" … "n".
 QStringList NumberItems(int n);
 

@@ -563,6 +563,15 @@ void ReminderEditing::PickLunarYearlyDay(const QString& pick)
         { today().year(), month, LunarDayNumber(pick), IsLeapMonthText(m_form.lunarYearlyMonth) }));
 }
 
+bool ReminderEditing::CalendarAllowed(bool start) const
+{
+    if (!start)
+        return m_form.endDateShown;
+    if (!m_form.dateBoxesEnabled)
+        return false;
+    return m_form.dateLabel != RemindDate || modeIs(ReminderKind::Once) || modeIs(ReminderKind::Cyclic);
+}
+
 void ReminderEditing::PickCalendarDate(DateTime date, bool start)
 {
     (start ? m_form.startDate : m_form.endDate) = DateFieldsOf(date);

@@ -45,6 +45,7 @@ public:
     int32_t id() const { return m_id; }
     bool isChange() const { return m_id > 0; }
     const ReminderRecord& working() const { return m_working; }
+    const Clock& clock() const { return m_clock; }
 
     // New reminder (id ≤ 0), change, or a copy added as new. False, with the message, when
     // the reminder no longer exists; the editor is then left empty for a new one.
@@ -79,6 +80,8 @@ public:
     void PickRepeatUnit(const QString& pick) { m_form.repeatUnit = pick; }
     void PickRepeatCountUnit(const QString& pick) { m_form.repeatCountUnit = pick; }
     void PickAdvanceUnit(const QString& pick) { m_form.advanceUnit = pick; }
+    // Whether the drop-down calendar opens for the start (true) or the end date boxes.
+    bool CalendarAllowed(bool start) const;
     // A date picked in the drop-down calendar, for the start (true) or the end date boxes.
     void PickCalendarDate(DateTime date, bool start);
 
