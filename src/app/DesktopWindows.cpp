@@ -26,7 +26,8 @@ void DesktopWindows::Attach(const ProgramContext& context)
     m_countdown = std::make_unique<CountdownOnDemand>(context.services.skin, context.countdown);
 }
 
-template <typename Window, typename... Args> Window* DesktopWindows::ensure(QPointer<Window>& slot, Args&&... args)
+template <typename Window, typename... Args>
+Window* DesktopWindows::ensure(QPointer<Window>& slot, Args&&... args)
 {
     if (!slot) {
         slot = new Window(std::forward<Args>(args)...);
