@@ -132,3 +132,5 @@ private:
 };
 
 } // namespace tavrin
+
+Q_DECLARE_METATYPE(tavrin::ReminderRecord)
