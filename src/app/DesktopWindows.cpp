@@ -3,8 +3,10 @@
 #include "CountdownOnDemand.h"
 #include "SplashWindow.h"
 
+#include "reminders/engine/firing/ReminderListPanelHook.h"
 #include "reminders/windows/CountdownWindow.h"
 #include "reminders/windows/ReminderPopup.h"
+#include "reminders/windows/ReminderEditor.h"
 #include "ui/clock/DigitalClock.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/help/MinimisedNotice.h"
@@ -118,6 +120,35 @@ bool DesktopWindows::IsDigitalClockOpen() const
     return m_clock && m_clock->isVisible();
 }
 
+void DesktopWindows::AddReminder()
+{
+    if (!canOpen())
+        return;
+    if (!m_editor) {
+        // Made once and hidden when closed, so that the next opening finds what it left.
+        m_editor = new ReminderEditor(m_context->services, m_context->reminders);
+        connect(m_editor, &ReminderEditor::reminderChanged, this, [this](const ReminderRecord& reminder) {
+            ListPanel().replaceListedReminder(reminder);
+            ListPanel().redrawCurrentPage();
+        });
+    }
+    if (m_editor->isVisible()) {
+        m_editor->raise();
+        m_editor->activateWindow();
+        return;
+    }
+    if (!m_editor->OpenReminder(0))
+        return;
+    m_editor->show();
+    m_editor->raise();
+    m_editor->activateWindow();
+}
+
+ReminderEditor* DesktopWindows::Editor() const
+{
+    return m_editor;
+}
+
 CountdownView& DesktopWindows::ShutdownCountdownView()
 {
     // Only asked for once attached: the countdown starts with the ticks.
@@ -139,6 +170,7 @@ void DesktopWindows::DestroyAll()
     m_popup.Destroy();
     if (m_context)
         m_context->services.messages.CloseAll();
+    delete m_editor;
     delete m_splash;
     delete m_help;
     delete m_notice;

@@ -22,6 +22,7 @@ namespace tavrin {
 class CountdownOnDemand;
 class CountdownWindow;
 class ReminderPopup;
+class ReminderEditor;
 
 // The owner of every window: each is made the first time it is needed, handed the services
 // it works with, and destroyed in the exit order. Windows that are not built yet (the main
@@ -37,10 +38,10 @@ public:
 
     void Attach(const ProgramContext& context) override;
 
-    void CreateMainWindow() override {}
+    void CreateMainWindow() override { }
     bool IsMainWindowVisible() const override { return false; }
     void ShowMainWindow() override;
-    void ShowMainWindowCentred() override {}
+    void ShowMainWindowCentred() override { }
     bool RunCloseCommand() override { return false; }
 
     void OpenSplash() override;
@@ -52,8 +53,10 @@ public:
     void CloseDigitalClock() override;
     bool IsDigitalClockOpen() const override;
 
-    void OpenTodayWindow() override {}
-    void AddReminder() override {}
+    void OpenTodayWindow() override { }
+    // Until the main window's reminder list carries the add command, the tray opens the
+    // editor itself.
+    void AddReminder() override;
 
     PopupHandOver& Popup() override { return m_popup; }
     ReminderListPanelHook& ListPanel() override { return m_absent.ListPanel(); }
@@ -66,6 +69,8 @@ public:
     DigitalClock* ClockWindow() const { return m_clock; }
     HelpWindow* Help() const { return m_help; }
     MinimisedNotice* Notice() const { return m_notice; }
+    // The reminder editor, once it was opened.
+    ReminderEditor* Editor() const;
     // The countdown window, once a countdown has started.
     CountdownWindow* CountdownShown() const;
     // The reminder pop-up, once a reminder has arrived.
@@ -79,11 +84,9 @@ signals:
 
 private:
     // Makes the window in the slot the first time, closed windows deleting themselves.
-    template <typename Window, typename... Args>
-    Window* ensure(QPointer<Window>& slot, Args&&... args);
+    template <typename Window, typename... Args> Window* ensure(QPointer<Window>& slot, Args&&... args);
     bool canOpen() const;
     SplashWindow* splash();
-
 
     std::optional<ProgramContext> m_context;
     bool m_destroyed = false;
@@ -95,6 +98,7 @@ private:
     QPointer<DigitalClock> m_clock;
     QPointer<HelpWindow> m_help;
     QPointer<MinimisedNotice> m_notice;
+    QPointer<ReminderEditor> m_editor;
 };
 
 } // namespace tavrin

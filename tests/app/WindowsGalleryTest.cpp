@@ -9,7 +9,11 @@
 #include "platform/standin/StandInPlatform.h"
 #include "reminders/engine/firing/ShutdownCountdown.h"
 #include "reminders/engine/firing/SystemActions.h"
+#include "reminders/engine/ReminderManager.h"
+#include "reminders/engine/ReminderTableColumns.h"
 #include "reminders/windows/CountdownWindow.h"
+#include "reminders/windows/ReminderEditor.h"
+#include "store/BuiltInDatabase.h"
 #include "ui/SkinSession.h"
 #include "ui/SkinnedWindow.h"
 #include "ui/clock/DigitalClock.h"
@@ -152,6 +156,32 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         QVERIFY(menu->grab().toImage().save(m_out.filePath(QStringLiteral("tray-menu") + m_suffix + QStringLiteral(".png"))));
         menu->hide();
+    }
+
+    // The reminder editor in each mode panel, and with the shutdown task.
+    void reminderEditor()
+    {
+        ManualClock clock(DateTime::fromParts(2024, 3, 14, 10, 20, 30));
+        uitest::WindowRig rig(*m_session, clock);
+        ReminderManager reminders(clock);
+        const QString path = rig.dir.filePath(QStringLiteral("tx6.dat"));
+        QCOMPARE(CreateDataFile(path, QStringLiteral("gallery"), ReminderTable::Layout), 1);
+        QCOMPARE(reminders.OpenStore(path, QStringLiteral("gallery")), 1);
+        ReminderEditor editor(rig.services, reminders);
+        QVERIFY(editor.OpenReminder());
+        const QStringList modes{QStringLiteral("一次"), QStringLiteral("每周"), QStringLiteral("每月"),
+                                QStringLiteral("每年"), QStringLiteral("循环"), QStringLiteral("农历(一次)"),
+                                QStringLiteral("农历(每月)"), QStringLiteral("农历(每年)")};
+        for (int i = 0; i < modes.size(); ++i) {
+            editor.Run([&](ReminderEditing& e) { e.ChooseMode(modes[i]); });
+            save(editor, QStringLiteral("reminder-editor-mode%1").arg(i));
+        }
+        editor.Run([](ReminderEditing& e) {
+            e.ChooseMode(QStringLiteral("每天"));
+            e.ChooseTask(QStringLiteral("关机"));
+            e.ChooseDateLabel(QStringLiteral("开始日期"));
+        });
+        save(editor, QStringLiteral("reminder-editor-shutdown-range"));
     }
 };
 
