@@ -229,3 +229,13 @@ window_managed() {
 window_states() {
     xprop -id "$1" _NET_WM_STATE 2>/dev/null
 }
+
+# The main window: titled "Tavrin", or "Tavrin (已登录)" once logged in.
+main_window() {
+    visible_window '^Tavrin( \(已登录\))?$'
+}
+
+# Types into the focused window as a user would.
+type_text() {
+    xdotool type --delay 20 -- "$1"
+}
