@@ -2,11 +2,13 @@
 // benchmarks: creates its three data files with the default key and adds reminders.
 //
 //   tavrin-e2e-seed --home DIR [--mix N] [--once "YYYY-MM-DD HH:MM:SS" [--count N] [--web ADDRESS] [--silent]]
+//   tavrin-e2e-seed --home DIR [--flags 1,0,0,0,0,0]
 //   tavrin-e2e-seed --home DIR --digests
 //
 // --mix N adds N reminders of every kind (the engine benchmarks' mix); --once adds one
 // reminder due at that second, with a web page to open and, with --silent, no pop-up.
 // With --count N it adds N of them one a second apart, the i-th (from 0) opening ADDRESS/i.
+// --flags writes the six permission flags of admin (cktxqx … jsbqx) to the three files.
 // --digests only prints the stored password digest of the reminders, contacts and notes
 // files, one a line, with the key config.ini names.
 #include "ReminderMix.h"
@@ -66,8 +68,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption silentOption(QStringLiteral("silent"), QStringLiteral("No pop-up window."));
     const QCommandLineOption countOption(QStringLiteral("count"), QStringLiteral("How many, a second apart."),
                                          QStringLiteral("n"));
+    const QCommandLineOption flagsOption(QStringLiteral("flags"), QStringLiteral("The six permission flags."),
+                                         QStringLiteral("list"));
     const QCommandLineOption digestsOption(QStringLiteral("digests"), QStringLiteral("Print the stored digests."));
-    parser.addOptions({homeOption, mixOption, onceOption, webOption, silentOption, countOption, digestsOption});
+    parser.addOptions({homeOption, mixOption, onceOption, webOption, silentOption, countOption, flagsOption, digestsOption});
     parser.process(app);
     if (!parser.isSet(homeOption))
         return Fail(QStringLiteral("--home is required"));
@@ -123,6 +127,18 @@ int main(int argc, char* argv[])
                 return Fail(QStringLiteral("cannot add the reminder"));
         }
     }
+    if (parser.isSet(flagsOption)) {
+        const QStringList values = parser.value(flagsOption).split(QLatin1Char(','));
+        PermissionFlags flags{};
+        if (values.size() != static_cast<qsizetype>(flags.size()))
+            return Fail(QStringLiteral("--flags wants six numbers"));
+        for (size_t i = 0; i < flags.size(); ++i)
+            flags[i] = values[static_cast<qsizetype>(i)].toInt();
+        if (manager.WritePermissions(flags) != 1 || UserTable::WritePermissions(contacts.connection, flags) != 1
+            || UserTable::WritePermissions(notes.connection, flags) != 1)
+            return Fail(QStringLiteral("cannot write the permission flags"));
+    }
+
     manager.CloseStore();
     notes.close();
     contacts.close();
