@@ -298,7 +298,7 @@ void MainWindow::LogOut()
 
 void MainWindow::OpenMenu(QPoint globalPosition)
 {
-    if (m_tip->isVisible())
+    if (!m_tip->isHidden())
         hideMenuTip();
     showMenuTicks();
     m_menu->popup(globalPosition);
