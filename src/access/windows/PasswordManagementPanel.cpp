@@ -79,24 +79,22 @@ void PasswordManagementPanel::Confirm()
     }
     const QString newPassword = m_new->Text();
     // Emptied before the message: the typed texts do not wait behind it.
-    m_old->Clear();
-    m_new->Clear();
-    m_confirmation->Clear();
+    emptyBoxes();
     m_services.messages.ShowMessage(PasswordChange::WriteToAll(newPassword, m_files.writers));
     m_actions.ChooseSection(QStringLiteral("定时提醒"));
 }
 
 void PasswordManagementPanel::Cancel()
 {
-    emptyAndLeave();
+    emptyBoxes();
+    m_actions.ChooseSection(QStringLiteral("定时提醒"));
 }
 
-void PasswordManagementPanel::emptyAndLeave()
+void PasswordManagementPanel::emptyBoxes()
 {
     m_old->Clear();
     m_new->Clear();
     m_confirmation->Clear();
-    m_actions.ChooseSection(QStringLiteral("定时提醒"));
 }
 
 } // namespace tavrin

@@ -36,7 +36,7 @@ public:
     PictureButton* CancelButton() const { return m_cancel; }
 
 private:
-    void emptyAndLeave();
+    void emptyBoxes();
 
     WindowServices m_services;
     PasswordFiles m_files;
