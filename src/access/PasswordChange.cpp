@@ -6,8 +6,7 @@
 
 namespace tavrin {
 
-QString PasswordChange::FormProblem(const QString& oldPassword, const QString& newPassword,
-                                    const QString& confirmation)
+QString PasswordChange::FormProblem(const QString& oldPassword, const QString& newPassword, const QString& confirmation)
 {
     if (oldPassword.isEmpty())
         return QStringLiteral("请输入原密码！");
@@ -23,11 +22,11 @@ QString PasswordChange::FormProblem(const QString& oldPassword, const QString& n
 QString PasswordChange::WriteToAll(const QString& newPassword, const Writers& writers)
 {
     const QString digest = PasswordDigest(newPassword);
-    const std::array<std::pair<const DigestWriter*, const char*>, 3> files{{
-        {&writers.reminders, "修改密码失败！"},
-        {&writers.contacts, "修改密码失败01！"},
-        {&writers.notes, "修改密码失败02！"},
-    }};
+    const std::array<std::pair<const DigestWriter*, const char*>, 3> files{ {
+        { &writers.reminders, "修改密码失败！" },
+        { &writers.contacts, "修改密码失败01！" },
+        { &writers.notes, "修改密码失败02！" },
+    } };
     for (const auto& [writer, failure] : files) {
         if (!*writer || (*writer)(digest) < 1)
             return QString::fromUtf8(failure);

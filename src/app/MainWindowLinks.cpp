@@ -35,36 +35,35 @@ std::vector<PanelEntry> MainWindowLinks::Panels()
     DbLink& contacts = m_context.contacts;
     DbLink& notes = m_context.notes;
     const auto files = [&reminders, &contacts, &notes] {
-        return PasswordFiles{
-            [&reminders](QStringView typed) { return reminders.CheckPassword(typed); },
-            {[&reminders](const QString& digest) { return reminders.WriteDigest(digest); },
-             [&contacts](const QString& digest) { return UserTable::WriteDigest(contacts.connection, digest); },
-             [&notes](const QString& digest) { return UserTable::WriteDigest(notes.connection, digest); }}};
+        return PasswordFiles{ [&reminders](QStringView typed) { return reminders.CheckPassword(typed); },
+            { [&reminders](const QString& digest) { return reminders.WriteDigest(digest); },
+                [&contacts](const QString& digest) { return UserTable::WriteDigest(contacts.connection, digest); },
+                [&notes](const QString& digest) { return UserTable::WriteDigest(notes.connection, digest); } } };
     };
     const WindowServices services = m_context.services;
     const auto text = [](const char16_t* value) { return QString::fromUtf16(value); };
 
     std::vector<PanelEntry> panels;
-    panels.push_back({text(u"定时提醒"), text(u"[定时提醒]"), text(u"定时提醒按钮"), P::WhenFlagSet,
-                      Permission::ViewReminders, empty(u"定时提醒")});
-    panels.push_back({text(u"通讯管理"), text(u"[通讯管理]"), text(u"通讯管理按钮"), P::WhenFlagSet,
-                      Permission::Contacts, empty(u"通讯管理")});
-    panels.push_back({text(u"记事管理"), text(u"[记事管理]"), text(u"记事管理按钮"), P::WhenFlagSet,
-                      Permission::Notes, empty(u"记事管理")});
-    panels.push_back({text(u"密码管理"), text(u"[密码管理]"), text(u"密码管理按钮"), P::UnlessLoggedIn, {},
-                      [this, services, files](QWidget* area) -> QWidget* {
-                          return new PasswordManagementPanel(services, files(), *this, PanelArea::Of(area));
-                      }});
-    panels.push_back({text(u"密码验证"), QString(), QString(), P::Never, {},
-                      [this, services, files](QWidget* area) -> QWidget* {
-                          return new PasswordPanel(services, files(), *this, PanelArea::Of(area));
-                      }});
-    panels.push_back({text(u"高级设置"), text(u"[高级设置]"), text(u"高级设置按钮"), P::UnlessLoggedIn, {},
-                      empty(u"高级设置")});
-    panels.push_back({text(u"备份数据"), text(u"[备份数据]"), text(u"备份数据按钮"), P::UnlessLoggedIn, {},
-                      empty(u"备份数据")});
-    panels.push_back({text(u"月历窗口"), text(u"[月历]"), QString(), P::Never, {}, empty(u"月历窗口")});
-    panels.push_back({text(u"更换皮肤"), text(u"[更换皮肤]"), QString(), P::Never, {}, empty(u"更换皮肤")});
+    panels.push_back({ text(u"定时提醒"), text(u"[定时提醒]"), text(u"定时提醒按钮"), P::WhenFlagSet,
+        Permission::ViewReminders, empty(u"定时提醒") });
+    panels.push_back({ text(u"通讯管理"), text(u"[通讯管理]"), text(u"通讯管理按钮"), P::WhenFlagSet,
+        Permission::Contacts, empty(u"通讯管理") });
+    panels.push_back({ text(u"记事管理"), text(u"[记事管理]"), text(u"记事管理按钮"), P::WhenFlagSet, Permission::Notes,
+        empty(u"记事管理") });
+    panels.push_back({ text(u"密码管理"), text(u"[密码管理]"), text(u"密码管理按钮"), P::UnlessLoggedIn, {},
+        [this, services, files](QWidget* area) -> QWidget* {
+            return new PasswordManagementPanel(services, files(), *this, PanelArea::Of(area));
+        } });
+    panels.push_back(
+        { text(u"密码验证"), QString(), QString(), P::Never, {}, [this, services, files](QWidget* area) -> QWidget* {
+             return new PasswordPanel(services, files(), *this, PanelArea::Of(area));
+         } });
+    panels.push_back(
+        { text(u"高级设置"), text(u"[高级设置]"), text(u"高级设置按钮"), P::UnlessLoggedIn, {}, empty(u"高级设置") });
+    panels.push_back(
+        { text(u"备份数据"), text(u"[备份数据]"), text(u"备份数据按钮"), P::UnlessLoggedIn, {}, empty(u"备份数据") });
+    panels.push_back({ text(u"月历窗口"), text(u"[月历]"), QString(), P::Never, {}, empty(u"月历窗口") });
+    panels.push_back({ text(u"更换皮肤"), text(u"[更换皮肤]"), QString(), P::Never, {}, empty(u"更换皮肤") });
     return panels;
 }
 
@@ -126,9 +125,17 @@ void MainWindowLinks::ChooseSection(const QString& section)
 
 // The reminder list's commands act on the list panel; until it is built there is nothing
 // to add to, change, delete or move.
-void MainWindowLinks::AddReminder() {}
-void MainWindowLinks::ChangeReminder() {}
-void MainWindowLinks::DeleteReminder() {}
-void MainWindowLinks::MoveReminderToNotes() {}
+void MainWindowLinks::AddReminder()
+{
+}
+void MainWindowLinks::ChangeReminder()
+{
+}
+void MainWindowLinks::DeleteReminder()
+{
+}
+void MainWindowLinks::MoveReminderToNotes()
+{
+}
 
 } // namespace tavrin

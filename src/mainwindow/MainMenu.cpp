@@ -28,7 +28,7 @@ MainMenu::MainMenu(QWidget* parent)
     auto* styleGroup = new QActionGroup(this);
     m_multiLine = styles->addAction(QStringLiteral("多行显示"));
     m_singleLine = styles->addAction(QStringLiteral("单行显示"));
-    for (QAction* item : {m_multiLine, m_singleLine}) {
+    for (QAction* item : { m_multiLine, m_singleLine }) {
         item->setCheckable(true);
         styleGroup->addAction(item);
     }

@@ -16,7 +16,7 @@ class MainMenu final : public QMenu
     Q_OBJECT
 
 public:
-    static constexpr std::array<int, 3> FontSizes{9, 10, 11};
+    static constexpr std::array<int, 3> FontSizes{ 9, 10, 11 };
 
     explicit MainMenu(QWidget* parent);
 

@@ -30,14 +30,14 @@ QString text(const char16_t* value)
 }
 
 // The title-bar buttons from the right: name and tag.
-constexpr std::array<std::pair<const char16_t*, const char16_t*>, 6> TitleBarButtons{{
-    {u"关闭按钮", u"关闭"},
-    {u"最小化按钮1", u"最小化"},
-    {u"帮助按钮", u"帮助"},
-    {u"菜单按钮", u"菜单"},
-    {u"皮肤按钮", u"皮肤"},
-    {u"月历标题按钮", u"月历标题按钮"},
-}};
+constexpr std::array<std::pair<const char16_t*, const char16_t*>, 6> TitleBarButtons{ {
+    { u"关闭按钮", u"关闭" },
+    { u"最小化按钮1", u"最小化" },
+    { u"帮助按钮", u"帮助" },
+    { u"菜单按钮", u"菜单" },
+    { u"皮肤按钮", u"皮肤" },
+    { u"月历标题按钮", u"月历标题按钮" },
+} };
 constexpr QSize TitleBarButtonSize(30, 18);
 constexpr int BottomLabelHeight = 24;
 
@@ -66,14 +66,13 @@ MainWindow::MainWindow(const WindowServices& services, MainWindowActions& action
     for (const NavigationButton& button : NavigationTable::Buttons()) {
         if (NavigationTable::InRow(button))
             addButton(text(button.buttonName), text(button.tag),
-                      {button.left, NavigationTable::RowTop, NavigationTable::ButtonWidth,
-                       NavigationTable::ButtonHeight});
+                { button.left, NavigationTable::RowTop, NavigationTable::ButtonWidth, NavigationTable::ButtonHeight });
     }
     // From the right: the close button 3 pixels in, each next one a pixel to the left.
     int right = Width - 3;
     for (const auto& [name, tag] : TitleBarButtons) {
         const int left = right - TitleBarButtonSize.width();
-        addButton(text(name), text(tag), {QPoint(left, 3), TitleBarButtonSize});
+        addButton(text(name), text(tag), { QPoint(left, 3), TitleBarButtonSize });
         right = left - 1;
     }
 
@@ -83,7 +82,7 @@ MainWindow::MainWindow(const WindowServices& services, MainWindowActions& action
     m_version->setGeometry(Width - 3 - 176, Height - BottomLabelHeight, 176, BottomLabelHeight);
     m_version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    m_tip = addButton(QStringLiteral("提示按钮1"), QStringLiteral("菜单提示"), {768, 24, 299, 100});
+    m_tip = addButton(QStringLiteral("提示按钮1"), QStringLiteral("菜单提示"), { 768, 24, 299, 100 });
     if (m_services.settings.ReadWithDefault(SettingKeys::MenuTip) != QStringLiteral("1"))
         m_tip->hide();
 
@@ -109,7 +108,7 @@ MainWindow::MainWindow(const WindowServices& services, MainWindowActions& action
     for (const NavigationButton& button : NavigationTable::Buttons()) {
         const QString section = text(button.section);
         connect(Button(text(button.buttonName)), &PictureButton::clicked, this,
-                [this, section] { ChooseSection(section); });
+            [this, section] { ChooseSection(section); });
     }
 
     connect(m_menu, &MainMenu::todayWindowRequested, this, [this] { m_actions.OpenTodayWindow(); });
@@ -180,7 +179,7 @@ QPoint MainWindow::PlaceOnScreen(const QRect& screen, const QRect& available, in
 {
     const int top = (screen.height() - Height - taskbarHeight) / 2;
     const int left = (screen.width() - Width) / 2;
-    return {std::max(screen.left() + left, available.left()), std::max(screen.top() + top, available.top())};
+    return { std::max(screen.left() + left, available.left()), std::max(screen.top() + top, available.top()) };
 }
 
 void MainWindow::PlaceCentred()
@@ -208,14 +207,14 @@ void MainWindow::ShowPanel(const QString& name)
     const QString section = m_services.state.Login().currentSection;
     m_status->setText(QStringLiteral("[%1]").arg(section));
 
-    const auto entry = std::find_if(m_entries.begin(), m_entries.end(),
-                                    [&name](const PanelEntry& e) { return e.name == name; });
+    const auto entry
+        = std::find_if(m_entries.begin(), m_entries.end(), [&name](const PanelEntry& e) { return e.name == name; });
     if (entry == m_entries.end())
         return;
     if (QWidget* panel = m_panels.value(name))
         panel->show();
-    m_status->setText(name == text(PasswordPanelName) ? QStringLiteral("[%1]->[密码验证]").arg(section)
-                                                      : entry->statusText);
+    m_status->setText(
+        name == text(PasswordPanelName) ? QStringLiteral("[%1]->[密码验证]").arg(section) : entry->statusText);
     if (PictureButton* button = m_buttons.value(entry->markerButton)) {
         m_marker->move(button->x() + NavigationTable::MarkerInset, NavigationTable::MarkerTop);
         m_marker->show();
@@ -226,8 +225,8 @@ void MainWindow::ShowPanel(const QString& name)
 void MainWindow::ChooseSection(const QString& section)
 {
     const NavigationButton* button = NavigationTable::ForSection(section);
-    const auto entry = std::find_if(m_entries.begin(), m_entries.end(),
-                                    [&section](const PanelEntry& e) { return e.name == section; });
+    const auto entry = std::find_if(
+        m_entries.begin(), m_entries.end(), [&section](const PanelEntry& e) { return e.name == section; });
     if (!button)
         return;
     LoginState& login = m_services.state.Login();
@@ -275,7 +274,7 @@ void MainWindow::AddReminderFromTray()
     const QString addSection = QStringLiteral("添加提醒");
     const bool listAsks = state.NeedsPassword(Permission::ViewReminders) && !state.IsLoggedIn();
     const bool addAsks = state.NeedsPassword(Permission::AddReminder) && !state.IsLoggedIn()
-                         && !(login.sectionVerified && login.currentSection == addSection);
+        && !(login.sectionVerified && login.currentSection == addSection);
     if (!listAsks && !addAsks) {
         ChooseSection(QStringLiteral("定时提醒"));
         m_actions.AddReminder();

@@ -44,7 +44,7 @@ public:
     ~MainWindow() override;
 
     // The panel area (1096 × 588 at (2, 116)).
-    static QRect PanelGeometry() { return {2, PanelTop, Width - 4, Height - 140}; }
+    static QRect PanelGeometry() { return { 2, PanelTop, Width - 4, Height - 140 }; }
     // Top left on a screen: centred, never above the top of the available area.
     static QPoint PlaceOnScreen(const QRect& screen, const QRect& available, int taskbarHeight);
 

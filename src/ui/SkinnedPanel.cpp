@@ -33,8 +33,8 @@ void SkinnedPanel::PaintSkin()
     options.panelBackground = m_area->PanelBackground();
     SkinEngine::Boxes boxes = m_area->HostBoxes();
     boxes.window = this;
-    m_skin.PaintWindow(boxes, m_area->AreaInHost(), m_skin.Session().Background(), m_skin.Session().Transparency(),
-                       options);
+    m_skin.PaintWindow(
+        boxes, m_area->AreaInHost(), m_skin.Session().Background(), m_skin.Session().Transparency(), options);
     OnPainted();
 }
 

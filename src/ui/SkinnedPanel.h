@@ -29,7 +29,7 @@ public:
 
 protected:
     // After every paint; a panel redraws what it draws itself.
-    virtual void OnPainted() {}
+    virtual void OnPainted() { }
 
 private:
     SkinEngine m_skin;

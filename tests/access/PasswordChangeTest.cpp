@@ -1,5 +1,5 @@
-#include "access/CheckPassword.h"
 #include "access/PasswordChange.h"
+#include "access/CheckPassword.h"
 #include "access/PasswordDigest.h"
 #include "contacts/ContactTableColumns.h"
 #include "notes/NoteTableColumns.h"
@@ -27,18 +27,18 @@ TEST(PasswordChange, ReportsTheFirstEmptyOrMismatchedBox)
         const char* confirmation;
         const char* problem;
     } cases[] = {
-        {"", "", "", "请输入原密码！"},
-        {"", "n", "n", "请输入原密码！"},
-        {"o", "", "n", "请输入新密码！"},
-        {"o", "n", "", "请输入确认新密码！"},
-        {"o", "new", "New", "二次输入的新密码不一样！"},
-        {"o", "new ", "new", "二次输入的新密码不一样！"},
-        {"o", "new", "new", ""},
+        { "", "", "", "请输入原密码！" },
+        { "", "n", "n", "请输入原密码！" },
+        { "o", "", "n", "请输入新密码！" },
+        { "o", "n", "", "请输入确认新密码！" },
+        { "o", "new", "New", "二次输入的新密码不一样！" },
+        { "o", "new ", "new", "二次输入的新密码不一样！" },
+        { "o", "new", "new", "" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PasswordChange::FormProblem(QString::fromUtf8(c.oldPassword), QString::fromUtf8(c.newPassword),
-                                              QString::fromUtf8(c.confirmation)),
-                  QString::fromUtf8(c.problem))
+                      QString::fromUtf8(c.confirmation)),
+            QString::fromUtf8(c.problem))
             << c.oldPassword << "/" << c.newPassword << "/" << c.confirmation;
     }
 }
@@ -56,11 +56,11 @@ protected:
         ASSERT_TRUE(QDir(m_dir.path()).mkpath(folder));
         for (DbLink& link : m_links)
             link.close();
-        const std::array<std::pair<const char*, const TableLayout*>, 3> files{{
-            {"tx6.dat", &ReminderTable::Layout},
-            {"txl6.dat", &ContactTable::Layout},
-            {"jsb6.dat", &NoteTable::Layout},
-        }};
+        const std::array<std::pair<const char*, const TableLayout*>, 3> files{ {
+            { "tx6.dat", &ReminderTable::Layout },
+            { "txl6.dat", &ContactTable::Layout },
+            { "jsb6.dat", &NoteTable::Layout },
+        } };
         for (size_t i = 0; i < files.size(); ++i) {
             const QString path = m_dir.filePath(folder + QLatin1Char('/') + QString::fromLatin1(files[i].first));
             ASSERT_EQ(CreateDataFile(path, Key, *files[i].second), 1);
@@ -74,7 +74,7 @@ protected:
         const auto writer = [this](size_t i) {
             return [this, i](const QString& digest) { return UserTable::WriteDigest(m_links[i].connection, digest); };
         };
-        return {writer(0), writer(1), writer(2)};
+        return { writer(0), writer(1), writer(2) };
     }
 
     QString storedDigest(size_t i) { return UserTable::ReadStoredDigest(m_links[i].recordset); }
@@ -102,7 +102,7 @@ TEST_F(ThreeFiles, AFileWithoutItsUserRowStopsTheChangeThere)
     {
         size_t broken;
         const char* message;
-    } cases[] = {{0, "修改密码失败！"}, {1, "修改密码失败01！"}, {2, "修改密码失败02！"}};
+    } cases[] = { { 0, "修改密码失败！" }, { 1, "修改密码失败01！" }, { 2, "修改密码失败02！" } };
     for (const Case& c : cases) {
         makeFiles(QStringLiteral("broken%1").arg(c.broken));
         ASSERT_EQ(m_links[c.broken].connection.execute(QStringLiteral("DELETE FROM yhsj")), 1);
@@ -111,7 +111,8 @@ TEST_F(ThreeFiles, AFileWithoutItsUserRowStopsTheChangeThere)
         for (size_t i = 0; i < m_links.size(); ++i) {
             if (i == c.broken)
                 continue;
-            EXPECT_EQ(storedDigest(i), i < c.broken ? PasswordDigest(password) : QString::fromLatin1(InitialPasswordDigest))
+            EXPECT_EQ(
+                storedDigest(i), i < c.broken ? PasswordDigest(password) : QString::fromLatin1(InitialPasswordDigest))
                 << "broken " << c.broken << ", file " << i;
         }
     }
@@ -122,8 +123,8 @@ TEST(PasswordChange, NoMessageHoldsTheTypedPassword)
     const QString password = QStringLiteral("Geheim-580417-x");
     const PasswordChange::DigestWriter ok = [](const QString&) { return 1; };
     const PasswordChange::DigestWriter failing = [](const QString&) { return 0; };
-    const PasswordChange::Writers outcomes[] = {
-        {ok, ok, ok}, {failing, ok, ok}, {ok, failing, ok}, {ok, ok, failing}, {ok, ok, {}}};
+    const PasswordChange::Writers outcomes[]
+        = { { ok, ok, ok }, { failing, ok, ok }, { ok, failing, ok }, { ok, ok, failing }, { ok, ok, {} } };
     for (const PasswordChange::Writers& writers : outcomes) {
         const QString message = PasswordChange::WriteToAll(password, writers);
         EXPECT_FALSE(message.contains(password)) << message.toStdString();

@@ -61,10 +61,10 @@ class MainWindowTest : public QObject
 
 private:
     std::unique_ptr<SkinSession> m_skin;
-    ManualClock m_clock{DateTime::fromParts(2024, 3, 5, 9, 0, 0)};
+    ManualClock m_clock{ DateTime::fromParts(2024, 3, 5, 9, 0, 0) };
     StandInPlatform m_platform;
-    SystemActions m_actions{m_platform.power, m_platform.session, m_platform.monitor};
-    ShutdownCountdown m_countdown{m_actions};
+    SystemActions m_actions{ m_platform.power, m_platform.session, m_platform.monitor };
+    ShutdownCountdown m_countdown{ m_actions };
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ReminderManager> m_reminders;
     DbLink m_contacts;
@@ -91,7 +91,7 @@ private:
         QCOMPARE(CreateDataFile(notes, Key, NoteTable::Layout), 1);
         m_reminders = std::make_unique<ReminderManager>(m_clock);
         QCOMPARE(m_reminders->OpenStore(reminders, Key), 1);
-        for (auto [link, path] : {std::pair{&m_contacts, contacts}, std::pair{&m_notes, notes}}) {
+        for (auto [link, path] : { std::pair{ &m_contacts, contacts }, std::pair{ &m_notes, notes } }) {
             QCOMPARE(link->connection.open(path, Key), 1);
             QCOMPARE(link->recordset.attach(link->connection), 1);
         }
@@ -131,16 +131,16 @@ private slots:
             m_messages.append(window->Text());
             QTimer::singleShot(0, window, [this, window] {
                 const int id = window->Element(m_answerYes && window->Element(QStringLiteral("取消按钮"))
-                                                   ? QStringLiteral("确定按钮")
-                                                   : QStringLiteral("关闭按钮"));
+                        ? QStringLiteral("确定按钮")
+                        : QStringLiteral("关闭按钮"));
                 emit window->BackgroundBox()->objectPressed(id, Qt::LeftButton);
                 emit window->BackgroundBox()->objectReleased(id, Qt::LeftButton);
             });
         });
         m_exits = 0;
         m_windows = std::make_unique<DesktopWindows>();
-        m_windows->Attach(ProgramContext{m_rig->services, *m_reminders, m_contacts, m_notes, m_countdown,
-                                         [this] { ++m_exits; }});
+        m_windows->Attach(
+            ProgramContext{ m_rig->services, *m_reminders, m_contacts, m_notes, m_countdown, [this] { ++m_exits; } });
         m_windows->CreateMainWindow();
         QVERIFY(m_windows->Main());
         main().show();
@@ -165,9 +165,9 @@ private slots:
         QCOMPARE(main().Area()->geometry(), QRect(2, 116, 1096, 588));
         QCOMPARE(main().Button(QStringLiteral("关闭按钮"))->geometry(), QRect(1067, 3, 30, 18));
         QCOMPARE(main().Button(QStringLiteral("月历标题按钮"))->geometry(), QRect(912, 3, 30, 18));
-        for (const QString& name : {QStringLiteral("定时提醒"), QStringLiteral("通讯管理"), QStringLiteral("记事管理"),
-                                    QStringLiteral("密码管理"), QStringLiteral("密码验证"), QStringLiteral("高级设置"),
-                                    QStringLiteral("备份数据"), QStringLiteral("月历窗口"), QStringLiteral("更换皮肤")}) {
+        for (const QString& name : { QStringLiteral("定时提醒"), QStringLiteral("通讯管理"), QStringLiteral("记事管理"),
+                 QStringLiteral("密码管理"), QStringLiteral("密码验证"), QStringLiteral("高级设置"),
+                 QStringLiteral("备份数据"), QStringLiteral("月历窗口"), QStringLiteral("更换皮肤") }) {
             QWidget* panel = main().Panel(name);
             QVERIFY2(panel, qPrintable(name));
             QCOMPARE(panel->parentWidget(), static_cast<QWidget*>(main().Area()));
@@ -271,8 +271,8 @@ private slots:
     {
         auto* management = qobject_cast<PasswordManagementPanel*>(main().Panel(QStringLiteral("密码管理")));
         QVERIFY(management);
-        for (PasswordBox* box : {passwordPanel().Box(), management->OldBox(), management->NewBox(),
-                                 management->ConfirmationBox()})
+        for (PasswordBox* box :
+            { passwordPanel().Box(), management->OldBox(), management->NewBox(), management->ConfirmationBox() })
             QCOMPARE(box->Edit()->echoMode(), QLineEdit::Password);
     }
 
@@ -280,7 +280,7 @@ private slots:
     {
         click(QStringLiteral("高级设置按钮"));
         typePassword(QStringLiteral("wrong"));
-        QCOMPARE(m_messages, QStringList{QStringLiteral("密码错误，请重新输入！初始密码：580417")});
+        QCOMPARE(m_messages, QStringList{ QStringLiteral("密码错误，请重新输入！初始密码：580417") });
         QVERIFY(passwordPanel().Box()->Text().isEmpty());
         QCOMPARE(main().ShownPanel(), QStringLiteral("密码验证"));
         QVERIFY(!login().sectionVerified);
@@ -342,7 +342,7 @@ private slots:
     {
         m_rig->state.SetLoggedIn(true);
         click(QStringLiteral("关闭按钮"));
-        QCOMPARE(m_messages, QStringList{QStringLiteral("是否真的要关闭退出？")});
+        QCOMPARE(m_messages, QStringList{ QStringLiteral("是否真的要关闭退出？") });
         QTest::qWait(20);
         QCOMPARE(m_exits, 0);
         m_answerYes = true;
@@ -392,8 +392,8 @@ private slots:
         QTest::keyClicks(panel->NewBox()->Edit(), fresh);
         QTest::keyClicks(panel->ConfirmationBox()->Edit(), fresh);
         QTest::mouseClick(panel->OkButton(), Qt::LeftButton);
-        QCOMPARE(m_messages, QStringList{QStringLiteral("修改密码成功！")});
-        for (PasswordBox* box : {panel->OldBox(), panel->NewBox(), panel->ConfirmationBox()})
+        QCOMPARE(m_messages, QStringList{ QStringLiteral("修改密码成功！") });
+        for (PasswordBox* box : { panel->OldBox(), panel->NewBox(), panel->ConfirmationBox() })
             QVERIFY(box->Text().isEmpty());
         QCOMPARE(main().ShownPanel(), QStringLiteral("定时提醒"));
         QVERIFY(m_reminders->CheckPassword(fresh));
@@ -411,9 +411,9 @@ private slots:
             const char* item;
             const char* key;
             const char* value;
-        } cases[] = {{"9", "lbztdx", "9"},      {"10", "lbztdx", "10"},  {"11 (默认)", "lbztdx", "11"},
-                     {"11 (默认)", "lbztdx", "11"}, {"多行显示", "lbys", "1"}, {"单行显示", "lbys", "0"},
-                     {"单行显示", "lbys", "0"}};
+        } cases[] = { { "9", "lbztdx", "9" }, { "10", "lbztdx", "10" }, { "11 (默认)", "lbztdx", "11" },
+            { "11 (默认)", "lbztdx", "11" }, { "多行显示", "lbys", "1" }, { "单行显示", "lbys", "0" },
+            { "单行显示", "lbys", "0" } };
         for (const auto& c : cases) {
             QAction* item = menu->Item(QString::fromUtf8(c.item));
             QVERIFY2(item, c.item);
@@ -443,9 +443,9 @@ private slots:
             int taskbar;
             QPoint at;
         } cases[] = {
-            {{0, 0, 1280, 800}, {0, 0, 1280, 770}, 30, {90, 21}},
-            {{0, 0, 1280, 720}, {0, 0, 1280, 690}, 30, {90, 0}},
-            {{0, 0, 1024, 600}, {0, 24, 1024, 576}, 0, {0, 24}},
+            { { 0, 0, 1280, 800 }, { 0, 0, 1280, 770 }, 30, { 90, 21 } },
+            { { 0, 0, 1280, 720 }, { 0, 0, 1280, 690 }, 30, { 90, 0 } },
+            { { 0, 0, 1024, 600 }, { 0, 24, 1024, 576 }, 0, { 0, 24 } },
         };
         for (const auto& c : cases)
             QCOMPARE(MainWindow::PlaceOnScreen(c.screen, c.available, c.taskbar), c.at);

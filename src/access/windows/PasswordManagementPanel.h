@@ -23,8 +23,8 @@ class PasswordManagementPanel final : public SkinnedPanel
 public:
     static constexpr const char16_t* Name = u"密码管理";
 
-    PasswordManagementPanel(const WindowServices& services, PasswordFiles files, SectionActions& actions,
-                            PanelArea* area);
+    PasswordManagementPanel(
+        const WindowServices& services, PasswordFiles files, SectionActions& actions, PanelArea* area);
 
     void Confirm();
     void Cancel();

@@ -24,19 +24,19 @@ TransparentLabel* addLabel(const char* name, const QString& text, const QRect& p
 
 } // namespace
 
-PasswordPanel::PasswordPanel(const WindowServices& services, PasswordFiles files, SectionActions& actions,
-                             PanelArea* area)
+PasswordPanel::PasswordPanel(
+    const WindowServices& services, PasswordFiles files, SectionActions& actions, PanelArea* area)
     : SkinnedPanel(services.skin, area, QString::fromUtf16(Name))
     , m_services(services)
     , m_files(std::move(files))
     , m_actions(actions)
-    , m_box(new PasswordBox(QStringLiteral("密码验证框"), {360, 249, 336, 22}, {3, 1, 331, 20}, this))
+    , m_box(new PasswordBox(QStringLiteral("密码验证框"), { 360, 249, 336, 22 }, { 3, 1, 331, 20 }, this))
     , m_onlyOnce(new PictureButton(QStringLiteral("选择"), this))
     , m_ok(new PictureButton(QStringLiteral("确定"), this))
 {
-    addLabel("提示标签1", QStringLiteral("密码："), {240, 248, 120, 24}, this);
-    addLabel("提示标签2", QStringLiteral("初始密码：580417"), {360, 272, 208, 16}, this);
-    addLabel("提示标签3", QStringLiteral("只需输入一次密码"), {750, 251, 162, 16}, this);
+    addLabel("提示标签1", QStringLiteral("密码："), { 240, 248, 120, 24 }, this);
+    addLabel("提示标签2", QStringLiteral("初始密码：580417"), { 360, 272, 208, 16 }, this);
+    addLabel("提示标签3", QStringLiteral("只需输入一次密码"), { 750, 251, 162, 16 }, this);
     m_onlyOnce->setObjectName(QStringLiteral("一次输入密码选择框"));
     m_onlyOnce->setGeometry(728, 252, 15, 15);
     m_ok->setObjectName(QStringLiteral("密码验证确定按钮"));
@@ -91,11 +91,15 @@ void PasswordPanel::carryOut(const QString& section)
         const char16_t* panel;
         Then then;
     } table[] = {
-        {u"定时提醒", u"定时提醒", Then::Nothing},  {u"添加提醒", u"定时提醒", Then::Add},
-        {u"修改提醒", u"定时提醒", Then::Change},   {u"删除提醒", u"定时提醒", Then::Delete},
-        {u"通讯管理", u"通讯管理", Then::Nothing},  {u"记事管理", u"记事管理", Then::Nothing},
-        {u"备份数据", u"备份数据", Then::Nothing},  {u"高级设置", u"高级设置", Then::Nothing},
-        {u"密码管理", u"密码管理", Then::Nothing},
+        { u"定时提醒", u"定时提醒", Then::Nothing },
+        { u"添加提醒", u"定时提醒", Then::Add },
+        { u"修改提醒", u"定时提醒", Then::Change },
+        { u"删除提醒", u"定时提醒", Then::Delete },
+        { u"通讯管理", u"通讯管理", Then::Nothing },
+        { u"记事管理", u"记事管理", Then::Nothing },
+        { u"备份数据", u"备份数据", Then::Nothing },
+        { u"高级设置", u"高级设置", Then::Nothing },
+        { u"密码管理", u"密码管理", Then::Nothing },
     };
     if (section == QStringLiteral("关闭")) {
         m_actions.EndProgram();
