@@ -1,8 +1,10 @@
 #include "DesktopWindows.h"
 
 #include "CountdownOnDemand.h"
+#include "MainWindowLinks.h"
 #include "SplashWindow.h"
 
+#include "mainwindow/MainWindow.h"
 #include "reminders/engine/firing/ReminderListPanelHook.h"
 #include "reminders/windows/CountdownWindow.h"
 #include "reminders/windows/ReminderPopup.h"
@@ -41,10 +43,52 @@ Window* DesktopWindows::ensure(QPointer<Window>& slot, Args&&... args)
     return slot;
 }
 
+void DesktopWindows::CreateMainWindow()
+{
+    if (!canOpen() || m_main)
+        return;
+    m_mainLinks = std::make_unique<MainWindowLinks>(*m_context, *this);
+    m_main = new MainWindow(m_context->services, *m_mainLinks, m_mainLinks->Panels());
+    m_mainLinks->SetWindow(m_main);
+}
+
+bool DesktopWindows::IsMainWindowVisible() const
+{
+    return m_main && m_main->isVisible();
+}
+
 void DesktopWindows::ShowMainWindow()
 {
-    if (!m_destroyed)
+    if (m_destroyed)
+        return;
+    if (m_main)
+        m_main->Present();
+    else
         emit mainWindowRequested();
+}
+
+void DesktopWindows::ShowMainWindowCentred()
+{
+    if (m_destroyed || !m_main)
+        return;
+    m_main->PlaceCentred();
+    m_main->Present();
+}
+
+bool DesktopWindows::RunCloseCommand()
+{
+    if (m_destroyed || !m_main)
+        return false;
+    m_main->RunCloseCommand();
+    return true;
+}
+
+void DesktopWindows::AddReminder()
+{
+    if (m_destroyed || !m_main)
+        return;
+    m_main->Present();
+    m_main->AddReminderFromTray();
 }
 
 bool DesktopWindows::canOpen() const
@@ -120,13 +164,16 @@ bool DesktopWindows::IsDigitalClockOpen() const
     return m_clock && m_clock->isVisible();
 }
 
-void DesktopWindows::AddReminder()
+void DesktopWindows::OpenReminderEditor(int32_t id, bool copy)
 {
     if (!canOpen())
         return;
     if (!m_editor) {
-        // Made once and hidden when closed, so that the next opening finds what it left.
-        m_editor = new ReminderEditor(m_context->services, m_context->reminders);
+        // Made once and hidden when closed, so that the next opening finds what it left;
+        // while it shows, the main window waits for it.
+        m_editor = new ReminderEditor(m_context->services, m_context->reminders, m_main);
+        m_editor->setWindowFlag(Qt::Window);
+        m_editor->setWindowModality(Qt::WindowModal);
         connect(m_editor, &ReminderEditor::reminderChanged, this, [this](const ReminderRecord& reminder) {
             ListPanel().replaceListedReminder(reminder);
             ListPanel().redrawCurrentPage();
@@ -137,7 +184,7 @@ void DesktopWindows::AddReminder()
         m_editor->activateWindow();
         return;
     }
-    if (!m_editor->OpenReminder(0))
+    if (!m_editor->OpenReminder(id, copy))
         return;
     m_editor->show();
     m_editor->raise();
@@ -165,8 +212,9 @@ void DesktopWindows::DestroyAll()
     if (m_destroyed)
         return;
     m_destroyed = true;
-    // The main window, the pop-up, today's window and the reminder editor come first once
-    // they exist; then the message windows, the contact and note editors.
+    delete m_main;
+    // The pop-up, today's window and the reminder editor come next once they exist; then
+    // the message windows, the contact and note editors.
     m_popup.Destroy();
     if (m_context)
         m_context->services.messages.CloseAll();

@@ -7,6 +7,7 @@
 
 #include "NoProgramWindows.h"
 
+#include "mainwindow/MainWindow.h"
 #include "ui/clock/DigitalClock.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/help/MinimisedNotice.h"
@@ -21,13 +22,13 @@ namespace tavrin {
 
 class CountdownOnDemand;
 class CountdownWindow;
-class ReminderPopup;
+class MainWindowLinks;
 class ReminderEditor;
+class ReminderPopup;
 
 // The owner of every window: each is made the first time it is needed, handed the services
-// it works with, and destroyed in the exit order. Windows that are not built yet (the main
-// window and its panels, the reminder list) answer as absent: the close command is left to
-// the shell.
+// it works with, and destroyed in the exit order. Windows that are not built yet (the
+// reminder list) answer as absent.
 class DesktopWindows final : public QObject, public ProgramWindows
 {
     Q_OBJECT
@@ -38,11 +39,11 @@ public:
 
     void Attach(const ProgramContext& context) override;
 
-    void CreateMainWindow() override { }
-    bool IsMainWindowVisible() const override { return false; }
+    void CreateMainWindow() override;
+    bool IsMainWindowVisible() const override;
     void ShowMainWindow() override;
-    void ShowMainWindowCentred() override { }
-    bool RunCloseCommand() override { return false; }
+    void ShowMainWindowCentred() override;
+    bool RunCloseCommand() override;
 
     void OpenSplash() override;
     bool IsSplashMode() const override;
@@ -53,10 +54,9 @@ public:
     void CloseDigitalClock() override;
     bool IsDigitalClockOpen() const override;
 
-    void OpenTodayWindow() override { }
-    // Until the main window's reminder list carries the add command, the tray opens the
-    // editor itself.
+    void OpenTodayWindow() override {}
     void AddReminder() override;
+    void OpenReminderEditor(int32_t id, bool copy) override;
 
     PopupHandOver& Popup() override { return m_popup; }
     ReminderListPanelHook& ListPanel() override { return m_absent.ListPanel(); }
@@ -65,6 +65,7 @@ public:
     void DestroyAll() override;
 
     // The windows as they are now; null when not open.
+    MainWindow* Main() const { return m_main; }
     SplashWindow* Splash() const { return m_splash; }
     DigitalClock* ClockWindow() const { return m_clock; }
     HelpWindow* Help() const { return m_help; }
@@ -77,7 +78,7 @@ public:
     ReminderPopup* PopupWindow() const { return m_popup.Window(); }
 
 signals:
-    // The main window is to be shown (the splash has ended); until the main window exists.
+    // The main window was asked for before it was made.
     void mainWindowRequested();
     // The digital clock has closed, by its menu or otherwise.
     void clockClosed();
@@ -94,6 +95,8 @@ private:
     NoProgramWindows m_absent;
     PopupOnDemand m_popup;
     std::unique_ptr<CountdownOnDemand> m_countdown;
+    std::unique_ptr<MainWindowLinks> m_mainLinks;
+    QPointer<MainWindow> m_main;
     QPointer<SplashWindow> m_splash;
     QPointer<DigitalClock> m_clock;
     QPointer<HelpWindow> m_help;

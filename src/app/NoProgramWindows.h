@@ -30,6 +30,7 @@ public:
     bool IsDigitalClockOpen() const override { return false; }
     void OpenTodayWindow() override {}
     void AddReminder() override {}
+    void OpenReminderEditor(int32_t, bool) override {}
     PopupHandOver& Popup() override { return *this; }
     ReminderListPanelHook& ListPanel() override { return *this; }
     CountdownView& ShutdownCountdownView() override { return m_noCountdown; }

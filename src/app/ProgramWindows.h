@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace tavrin {
 
 class CountdownView;
@@ -43,6 +45,8 @@ public:
     virtual void OpenTodayWindow() = 0;
     // The tray's "添加定时提醒": the reminder list panel, then its add command.
     virtual void AddReminder() = 0;
+    // The reminder editor for a new reminder (id 0), a stored one, or a copy of a stored one.
+    virtual void OpenReminderEditor(int32_t id, bool copy) = 0;
 
     virtual PopupHandOver& Popup() = 0;
     virtual ReminderListPanelHook& ListPanel() = 0;

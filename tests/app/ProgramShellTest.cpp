@@ -57,6 +57,7 @@ public:
     bool IsDigitalClockOpen() const override { return calls.contains(QStringLiteral("clock")); }
     void OpenTodayWindow() override { calls << QStringLiteral("today"); }
     void AddReminder() override { calls << QStringLiteral("add"); }
+    void OpenReminderEditor(int32_t, bool) override { calls << QStringLiteral("editor"); }
     PopupHandOver& Popup() override { return *this; }
     ReminderListPanelHook& ListPanel() override { return *this; }
     CountdownView& ShutdownCountdownView() override { return countdownWindow; }

@@ -3,6 +3,8 @@
 //
 //   tavrin-e2e-seed --home DIR [--mix N] [--once "YYYY-MM-DD HH:MM:SS" [--count N] [--web ADDRESS] [--silent]
 //                   [--title TEXT] [--music FILE] [--autoclose SECONDS]] [--password TEXT [--protect-view]]
+//   tavrin-e2e-seed --home DIR [--flags 1,0,0,0,0,0]
+//   tavrin-e2e-seed --home DIR --digests
 //   tavrin-e2e-seed --home DIR --dump
 //
 // --mix N adds N reminders of every kind (the engine benchmarks' mix); --once adds one
@@ -11,6 +13,9 @@
 // --title, --music and --autoclose give it a title, a music file and the pop-up's seconds
 // before it closes itself. --password sets the login password; --protect-view asks it for
 // viewing reminders. --dump prints every reminder row as "id xctx txdate txzt".
+// --flags writes the six permission flags of admin (cktxqx … jsbqx) to the three files.
+// --digests only prints the stored password digest of the reminders, contacts and notes
+// files, one a line, with the key config.ini names.
 #include "access/PasswordDigest.h"
 #include "base/FormatDateTime.h"
 #include "ReminderMix.h"
@@ -21,7 +26,10 @@
 #include "reminders/engine/ReminderManager.h"
 #include "reminders/engine/ReminderTable.h"
 #include "store/DataFileOpening.h"
+#include "settings/SettingsFile.h"
 #include "store/DatabaseKey.h"
+#include "store/DbLink.h"
+#include "store/UserTable.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -36,6 +44,20 @@ int Fail(const QString& text)
 {
     std::fprintf(stderr, "tavrin-e2e-seed: %s\n", qPrintable(text));
     return 1;
+}
+
+int PrintDigests(const ProgramHome& home)
+{
+    const QString key = ReadDatabaseKey(SettingsFile(home.configPath()));
+    for (const char* file : {"tx6.dat", "txl6.dat", "jsb6.dat"}) {
+        DbLink link;
+        const QString path = home.dataDir() + QLatin1Char('/') + QLatin1String(file);
+        if (link.connection.open(path, key) != 1 || link.recordset.attach(link.connection) != 1)
+            return Fail(QStringLiteral("cannot open %1").arg(path));
+        std::printf("%s\n", qPrintable(UserTable::ReadStoredDigest(link.recordset)));
+        link.close();
+    }
+    return 0;
 }
 
 } // namespace
@@ -63,13 +85,19 @@ int main(int argc, char* argv[])
     const QCommandLineOption protectViewOption(QStringLiteral("protect-view"),
                                                QStringLiteral("The password is asked for viewing reminders."));
     const QCommandLineOption dumpOption(QStringLiteral("dump"), QStringLiteral("Print the reminder rows."));
+    const QCommandLineOption flagsOption(QStringLiteral("flags"), QStringLiteral("The six permission flags."),
+                                         QStringLiteral("list"));
+    const QCommandLineOption digestsOption(QStringLiteral("digests"), QStringLiteral("Print the stored digests."));
     parser.addOptions({homeOption, mixOption, onceOption, webOption, silentOption, countOption, titleOption,
-                       musicOption, autoCloseOption, passwordOption, protectViewOption, dumpOption});
+                       musicOption, autoCloseOption, passwordOption, protectViewOption, dumpOption, flagsOption,
+                       digestsOption});
     parser.process(app);
     if (!parser.isSet(homeOption))
         return Fail(QStringLiteral("--home is required"));
 
     const ProgramHome home(parser.value(homeOption));
+    if (parser.isSet(digestsOption))
+        return PrintDigests(home);
     if (!home.ensureExists())
         return Fail(QStringLiteral("cannot create %1").arg(home.root()));
     SystemClock clock;
@@ -136,6 +164,18 @@ int main(int argc, char* argv[])
                 return Fail(QStringLiteral("cannot add the reminder"));
         }
     }
+    if (parser.isSet(flagsOption)) {
+        const QStringList values = parser.value(flagsOption).split(QLatin1Char(','));
+        PermissionFlags flags{};
+        if (values.size() != static_cast<qsizetype>(flags.size()))
+            return Fail(QStringLiteral("--flags wants six numbers"));
+        for (size_t i = 0; i < flags.size(); ++i)
+            flags[i] = values[static_cast<qsizetype>(i)].toInt();
+        if (manager.WritePermissions(flags) != 1 || UserTable::WritePermissions(contacts.connection, flags) != 1
+            || UserTable::WritePermissions(notes.connection, flags) != 1)
+            return Fail(QStringLiteral("cannot write the permission flags"));
+    }
+
     manager.CloseStore();
     notes.close();
     contacts.close();

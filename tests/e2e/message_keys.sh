@@ -14,10 +14,19 @@ tavrin_running || fail "the program ended before the message was answered"
 xdotool key Return
 wait_for 30 bash -c "! kill -0 $TAVRIN_PID 2>/dev/null" || fail "Return did not close the message window"
 
-# A sound home: the exit question answers Escape with no and Return with yes.
+# A sound home: the exit question (asked once logged in) answers Escape with no and Return
+# with yes.
 rm -f "$E2E_HOME/data/jsb6.dat"
 start_tavrin aa
 wait_for 40 tray_icon_count_is 1 || fail "tray icons: $(tray_icon_count)"
+main=$(show_main_window)
+# 密码管理按钮 at (273, 32), then the tick "只需输入一次密码" and the password.
+click_in_window "$main" $((273 + 34)) $((32 + 37))
+click_in_panel "$main" $((728 + 7)) $((252 + 7))
+click_in_panel "$main" $((360 + 100)) $((249 + 10))
+type_text "580417"
+xdotool key Return
+wait_for 30 visible_window '^Tavrin \(已登录\)$' || fail "not logged in"
 # Items: 1 显示今日提醒窗口, 2 显示数字时钟, 3 关机操作, 4 提醒操作, 5 帮助, 6 关于, 7 退出.
 open_tray_menu
 choose_menu_item 7
