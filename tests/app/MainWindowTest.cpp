@@ -19,6 +19,7 @@
 #include "reminders/engine/ReminderManager.h"
 #include "reminders/engine/ReminderTableColumns.h"
 #include "reminders/engine/firing/ShutdownCountdown.h"
+#include "reminders/engine/firing/SilentActions.h"
 #include "reminders/engine/firing/SystemActions.h"
 #include "settings/SettingKeys.h"
 #include "store/BuiltInDatabase.h"
@@ -65,6 +66,7 @@ private:
     StandInPlatform m_platform;
     SystemActions m_actions{ m_platform.power, m_platform.session, m_platform.monitor };
     ShutdownCountdown m_countdown{ m_actions };
+    SilentActions m_silentActions{ m_platform.music, m_platform.launcher };
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ReminderManager> m_reminders;
     DbLink m_contacts;
@@ -140,7 +142,8 @@ private slots:
         m_exits = 0;
         m_windows = std::make_unique<DesktopWindows>();
         m_windows->Attach(
-            ProgramContext{ m_rig->services, *m_reminders, m_contacts, m_notes, m_countdown, [this] { ++m_exits; } });
+            ProgramContext{ m_rig->services, *m_reminders, m_contacts, m_notes, m_countdown, m_silentActions,
+                            [this] { ++m_exits; } });
         m_windows->CreateMainWindow();
         QVERIFY(m_windows->Main());
         main().show();
