@@ -52,6 +52,7 @@ public:
 
 private:
     friend class DbRecordset;
+    friend class DbRowStream;
 
     std::shared_ptr<DbSession> m_session;
     QString m_path;

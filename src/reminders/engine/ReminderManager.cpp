@@ -10,6 +10,7 @@
 #include "access/CheckPassword.h"
 #include "base/Clock.h"
 #include "store/DataFileCompactor.h"
+#include "store/DbRowStream.h"
 
 namespace tavrin {
 
@@ -71,54 +72,42 @@ int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, R
 {
     const DateTime now = m_clock.now();
     ReminderList loaded;
-    DbRecordset& rows = m_link.recordset;
-    const auto readRows = [&] {
-        const ReminderRowReader reader(rows);
-        const qsizetype first = loaded.size();
-        loaded.resize(first + rows.rowCount());
-        for (qsizetype i = first; i < loaded.size(); ++i) {
-            ReminderRecord& record = loaded[i];
-            reader.readForCache(record);
-            prepareLoaded(record, reader.readRepeatCounter(), now);
-            rows.moveNext();
-        }
+    // Snoozes that went by while the program was not running, cleared in the table once the
+    // rows are read: the stream must be the only statement running while it reads.
+    struct DroppedSnooze
+    {
+        int32_t id;
+        DateTime storedStart;
     };
-    if (!sql.isEmpty()) {
-        if (!rows.openQuery(sql, params)) {
+    std::vector<DroppedSnooze> dropped;
+    {
+        m_link.recordset.close();
+        DbRowStream rows(m_link.connection, sql.isEmpty() ? ReminderTable::LoadStatement() : sql, params);
+        const TableStreamReader reader(rows, ReminderTable::Columns, ColumnRead::Load);
+        while (rows.next()) {
+            ReminderRecord& record = loaded.emplace_back();
+            reader.read(record);
+            const DateTime storedStart = record.ksdate;
+            if (PrepareLoadedRecord(record, record.cfjs, now) == LoadedSnooze::Dropped) {
+                dropped.push_back({record.id, storedStart});
+            }
+        }
+        if (rows.failed()) {
             return 0;
         }
-        readRows();
-    } else {
-        // The whole table comes in pages, so that a large table is never held twice over.
-        const QString page = ReminderTable::LoadPageStatement();
-        int32_t lastId = 0;
-        for (;;) {
-            if (!rows.openQuery(page, {lastId})) {
-                return 0;
+    }
+    if (!m_readOnly) {
+        for (const DroppedSnooze& snooze : dropped) {
+            if (!WriteSnooze(snooze.id, 0, snooze.storedStart)) {
+                showMessage(QStringLiteral("修改提醒时间失败！"));
             }
-            const int count = rows.rowCount();
-            readRows();
-            if (count < ReminderTable::LoadPageRows) {
-                break;
-            }
-            lastId = loaded.last().id;
         }
-        rows.close();
     }
     m_cache = std::move(loaded);
     if (out) {
         *out = m_cache;
     }
     return 1;
-}
-
-void ReminderManager::prepareLoaded(ReminderRecord& r, int32_t storedCounter, DateTime now)
-{
-    const DateTime storedStart = r.ksdate;
-    if (PrepareLoadedRecord(r, storedCounter, now) == LoadedSnooze::Dropped && !m_readOnly
-        && !WriteSnooze(r.id, 0, storedStart)) {
-        showMessage(QStringLiteral("修改提醒时间失败！"));
-    }
 }
 
 int ReminderManager::SaveReminder(ReminderRecord& record)

@@ -126,7 +126,6 @@ private:
     ReminderRecord* cached(int32_t id);
     void noteSaved(int32_t id) { m_changedSinceTick.saved.insert(id); }
     // Seeds the parts of a freshly loaded record that are not plain columns.
-    void prepareLoaded(ReminderRecord& record, int32_t storedCounter, DateTime now);
     void showMessage(const QString& text) const;
 
     const Clock& m_clock;
