@@ -106,6 +106,25 @@ QString DbRowStream::readText(int column) const
     return value(column).toText();
 }
 
+QString DbRowStream::readSharedText(int column) const
+{
+    // Longer texts (titles, contents, paths) seldom repeat.
+    constexpr int SharedBytes = 24;
+    if (hasCell(column) && sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
+        const int size = sqlite3_column_bytes(m_statement, column);
+        if (size <= SharedBytes) {
+            const std::string_view text(reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column)),
+                                         static_cast<size_t>(size));
+            const auto found = m_sharedTexts.find(text);
+            if (found != m_sharedTexts.end()) {
+                return found->second;
+            }
+            return m_sharedTexts.emplace(std::string(text), QString::fromUtf8(text.data(), size)).first->second;
+        }
+    }
+    return readText(column);
+}
+
 DateTime DbRowStream::readDateTime(int column) const
 {
     if (hasCell(column) && sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {

@@ -10,6 +10,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 struct sqlite3_stmt;
 
@@ -47,6 +50,9 @@ public:
     int32_t readInt32(int column) const;
     QString readText(int column) const;
     DateTime readDateTime(int column) const;
+    // The same text as readText; short texts that come again (types, weekdays, day numbers)
+    // share one copy for the stream's life instead of one each.
+    QString readSharedText(int column) const;
 
     template <typename T>
     T read(int column) const;
@@ -57,6 +63,12 @@ private:
     std::shared_ptr<DbSession> m_session;
     sqlite3_stmt* m_statement = nullptr;
     QStringList m_columns;
+    struct TextHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    mutable std::unordered_map<std::string, QString, TextHash, std::equal_to<>> m_sharedTexts;
     bool m_onRow = false;
     bool m_failed = false;
     QString m_lastError;
@@ -65,7 +77,7 @@ private:
 template <>
 inline int32_t DbRowStream::read<int32_t>(int column) const { return readInt32(column); }
 template <>
-inline QString DbRowStream::read<QString>(int column) const { return readText(column); }
+inline QString DbRowStream::read<QString>(int column) const { return readSharedText(column); }
 template <>
 inline DateTime DbRowStream::read<DateTime>(int column) const { return readDateTime(column); }
 

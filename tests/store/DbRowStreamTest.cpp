@@ -53,6 +53,7 @@ TEST_F(DbRowStreamTest, ReadsCellsAsTheRecordsetConvertsThem)
         EXPECT_EQ(rows.value(0), held) << qPrintable(what);
         EXPECT_EQ(rows.readInt32(0), held.toInt32()) << qPrintable(what);
         EXPECT_EQ(rows.readText(0), held.toText()) << qPrintable(what);
+        EXPECT_EQ(rows.readSharedText(0), held.toText()) << qPrintable(what);
         EXPECT_EQ(rows.readDateTime(0), held.toDateTime()) << qPrintable(what);
     }
 }
@@ -80,6 +81,26 @@ TEST_F(DbRowStreamTest, WalksTheRowsOnceAndFindsColumnsByName)
     // The statement was handed back: the connection runs the next one.
     EXPECT_EQ(link.connection.execute(QStringLiteral("DELETE FROM jsbsj")), 1);
     EXPECT_EQ(link.connection.changedRows(), 3);
+}
+
+TEST_F(DbRowStreamTest, ShortTextsThatComeAgainShareOneCopy)
+{
+    const QString longType = QStringLiteral(u"一个很长很长的提醒类型名称，长过共用的界限");
+    for (const QString& type : {QStringLiteral(u"普通提醒"), QStringLiteral(u"生日"), QStringLiteral(u"普通提醒"),
+                                longType, longType}) {
+        ASSERT_EQ(link.connection.execute(QStringLiteral("INSERT INTO jsbsj (bt, lx) VALUES ('', ?)"), {type}), 1);
+    }
+    DbRowStream rows(link.connection, QStringLiteral("SELECT lx FROM jsbsj ORDER BY id"));
+    QStringList types;
+    while (rows.next()) {
+        types << rows.readSharedText(0);
+    }
+    ASSERT_EQ(types, (QStringList{QStringLiteral(u"普通提醒"), QStringLiteral(u"生日"), QStringLiteral(u"普通提醒"),
+                                  longType, longType}));
+    EXPECT_TRUE(types[0].isSharedWith(types[2]));
+    EXPECT_FALSE(types[0].isSharedWith(types[1]));
+    // Long texts are read one by one.
+    EXPECT_FALSE(types[3].isSharedWith(types[4]));
 }
 
 TEST_F(DbRowStreamTest, ReportsQueriesThatCannotRun)

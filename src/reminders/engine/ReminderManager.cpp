@@ -96,6 +96,8 @@ int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, R
             return 0;
         }
     }
+    // The cache now holds what the program reads; the pages the load went through are let go.
+    m_link.connection.releaseMemory();
     if (!m_readOnly) {
         for (const DroppedSnooze& snooze : dropped) {
             if (!WriteSnooze(snooze.id, 0, snooze.storedStart)) {
