@@ -30,6 +30,22 @@ int ReminderManager::OpenStore(const QString& path, const QString& key)
     return m_link.recordset.attach(m_link.connection);
 }
 
+int ReminderManager::OpenStore(const QString& path, const QString& key, DbConnection* preopened)
+{
+    if (!preopened) {
+        return OpenStore(path, key);
+    }
+    m_link.close();
+    m_link.connection = std::move(*preopened);
+    if (!m_link.connection.isOpen()) {
+        return 0;
+    }
+    m_path = path;
+    m_key = key;
+    m_readOnly = false;
+    return m_link.recordset.attach(m_link.connection);
+}
+
 int ReminderManager::OpenStoreReadOnly(const QString& path, const QString& key)
 {
     if (!m_link.connection.open(path, key)) {

@@ -38,6 +38,9 @@ public:
 
     // Opens the file with the key and attaches the recordset; keeps path and key on success.
     [[nodiscard]] int OpenStore(const QString& path, const QString& key);
+    // The same, taking preopened when given: a connection already opened on that path with
+    // that key (at start-up the files are opened side by side); 0 when it is not open.
+    [[nodiscard]] int OpenStore(const QString& path, const QString& key, DbConnection* preopened);
     // Opens an existing file for reading only: the engine refuses every change, and a load
     // drops an overdue snooze in memory without touching the row.
     [[nodiscard]] int OpenStoreReadOnly(const QString& path, const QString& key);
