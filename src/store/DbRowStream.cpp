@@ -108,8 +108,8 @@ QString DbRowStream::readText(int column) const
 
 QString DbRowStream::readSharedText(int column) const
 {
-    // Longer texts (titles, contents, paths) seldom repeat.
-    constexpr int SharedBytes = 24;
+    // A long text that comes again is rare enough to be read each time.
+    constexpr int SharedBytes = 64;
     if (hasCell(column) && sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
         const int size = sqlite3_column_bytes(m_statement, column);
         if (size <= SharedBytes) {

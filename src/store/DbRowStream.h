@@ -50,8 +50,8 @@ public:
     int32_t readInt32(int column) const;
     QString readText(int column) const;
     DateTime readDateTime(int column) const;
-    // The same text as readText; short texts that come again (types, weekdays, day numbers)
-    // share one copy for the stream's life instead of one each.
+    // The same text as readText; for columns whose texts come again (types, weekdays, day
+    // numbers), so that each short text is held once for all rows instead of once a row.
     QString readSharedText(int column) const;
 
     template <typename T>
@@ -77,7 +77,7 @@ private:
 template <>
 inline int32_t DbRowStream::read<int32_t>(int column) const { return readInt32(column); }
 template <>
-inline QString DbRowStream::read<QString>(int column) const { return readSharedText(column); }
+inline QString DbRowStream::read<QString>(int column) const { return readText(column); }
 template <>
 inline DateTime DbRowStream::read<DateTime>(int column) const { return readDateTime(column); }
 

@@ -34,6 +34,7 @@ inline constexpr unsigned None = 0;
 inline constexpr unsigned Load = 1;   // the bulk load of the whole table
 inline constexpr unsigned Search = 2; // a search result
 inline constexpr unsigned Head = 4;   // with Load: the load keeps the first LoadHeadBytes only
+inline constexpr unsigned Repeats = 8; // a text that comes again in many rows: a load shares one copy
 } // namespace ColumnRead
 
 // A bulk load keeps only this many bytes of a Head column; the whole text is read by id.
@@ -343,6 +344,8 @@ public:
             const TableColumn<Record>& column = m_columns[i];
             if (column_detail::isHead(column, m_reads)) {
                 column.set(record, DbValue(CutToBytes(m_rows.readText(m_index[i]), LoadHeadBytes)));
+            } else if (column.reads & ColumnRead::Repeats) {
+                column.set(record, DbValue(m_rows.readSharedText(m_index[i])));
             } else {
                 column.load(record, m_rows, m_index[i]);
             }

@@ -85,7 +85,7 @@ TEST_F(DbRowStreamTest, WalksTheRowsOnceAndFindsColumnsByName)
 
 TEST_F(DbRowStreamTest, ShortTextsThatComeAgainShareOneCopy)
 {
-    const QString longType = QStringLiteral(u"一个很长很长的提醒类型名称，长过共用的界限");
+    const QString longType = QStringLiteral(u"一个很长很长的提醒类型名称，长过共用的界限").repeated(2);
     for (const QString& type : {QStringLiteral(u"普通提醒"), QStringLiteral(u"生日"), QStringLiteral(u"普通提醒"),
                                 longType, longType}) {
         ASSERT_EQ(link.connection.execute(QStringLiteral("INSERT INTO jsbsj (bt, lx) VALUES ('', ?)"), {type}), 1);
