@@ -84,10 +84,10 @@ int ReminderManager::CountReminders()
     return m_link.recordset.field(0).toInt32();
 }
 
-int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, ReminderList* out)
+bool ReminderManager::readLoaded(const QString& sql, const DbParams& params,
+                                 const std::function<void(ReminderRecord&)>& take)
 {
     const DateTime now = m_clock.now();
-    ReminderList loaded;
     // Snoozes that went by while the program was not running, cleared in the table once the
     // rows are read: the stream must be the only statement running while it reads.
     struct DroppedSnooze
@@ -100,19 +100,21 @@ int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, R
         m_link.recordset.close();
         DbRowStream rows(m_link.connection, sql.isEmpty() ? ReminderTable::LoadStatement() : sql, params);
         const TableStreamReader reader(rows, ReminderTable::Columns, ColumnRead::Load);
+        ReminderRecord record;
         while (rows.next()) {
-            ReminderRecord& record = loaded.emplace_back();
+            record = ReminderRecord();
             reader.read(record);
             const DateTime storedStart = record.ksdate;
             if (PrepareLoadedRecord(record, record.cfjs, now) == LoadedSnooze::Dropped) {
                 dropped.push_back({record.id, storedStart});
             }
+            take(record);
         }
         if (rows.failed()) {
-            return 0;
+            return false;
         }
     }
-    // The cache now holds what the program reads; the pages the load went through are let go.
+    // The records now hold what the program reads; the pages the load went through are let go.
     m_link.connection.releaseMemory();
     if (!m_readOnly) {
         for (const DroppedSnooze& snooze : dropped) {
@@ -121,10 +123,34 @@ int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, R
             }
         }
     }
+    return true;
+}
+
+int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, ReminderList* out)
+{
+    ReminderList loaded;
+    if (!readLoaded(sql, params, [&loaded](ReminderRecord& record) { loaded.append(std::move(record)); })) {
+        return 0;
+    }
     m_cache = std::move(loaded);
     if (out) {
         *out = m_cache;
     }
+    return 1;
+}
+
+int ReminderManager::ReadDayList(DateTime date, ReminderList& out)
+{
+    ReminderList day;
+    const bool read = readLoaded({}, {}, [&day, date](ReminderRecord& record) {
+        if (OccursOnDay(record, date)) {
+            day.append(record);
+        }
+    });
+    if (!read) {
+        return 0;
+    }
+    out = std::move(day);
     return 1;
 }
 

@@ -99,6 +99,9 @@ public:
     // ones for their snooze only), so that nothing fires twice and nothing new is lost.
     void DueRemindersAgain(ReminderList& out);
     void DayList(DateTime date, ReminderList& out) const;
+    // The same list read straight from the table, each record prepared as a load prepares it,
+    // without filling the cache: for one look at one day (a command-line query). 1 when read.
+    int ReadDayList(DateTime date, ReminderList& out);
     AdvancePlan AdvanceTime(const ReminderRecord& record) const;
 
     bool CheckPassword(QStringView typed);
@@ -128,6 +131,8 @@ private:
 
     ReminderRecord* cached(int32_t id);
     void noteSaved(int32_t id) { m_changedSinceTick.saved.insert(id); }
+    // Runs a load query, hands each prepared record to take and clears overdue snoozes.
+    bool readLoaded(const QString& sql, const DbParams& params, const std::function<void(ReminderRecord&)>& take);
     // Seeds the parts of a freshly loaded record that are not plain columns.
     void showMessage(const QString& text) const;
 
