@@ -112,5 +112,26 @@ void BM_ReadBackAllReminders(benchmark::State& state)
 }
 BENCHMARK(BM_ReadBackAllReminders)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Opening one data file with its key: almost all of it is the key derivation, which every
+// file pays once per opening. The start-up figures are compared against it.
+void BM_OpenDataFile(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("jsb6.dat"));
+    const QString key = QStringLiteral(u"※→←↑qbnrwy3↓§№");
+    if (CreateDataFile(path, key, ReminderTable::Layout) != 1) {
+        state.SkipWithError("could not create the file");
+        return;
+    }
+    for (auto _ : state) {
+        DbConnection connection;
+        if (!connection.open(path, key)) {
+            state.SkipWithError("open failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_OpenDataFile)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
 } // namespace
 } // namespace tavrin

@@ -162,8 +162,9 @@ bool ProgramShell::openData()
 {
     const QString key = ReadDatabaseKey(m_settings);
     const OpeningOutcome outcome = OpenDataFiles(
-        m_setup.home, key, ProgramDataTables(), [this](const QString& path, const QString& fileKey) {
-            return m_reminders.OpenStore(path, fileKey);
+        m_setup.home, key, ProgramDataTables(),
+        [this](const QString& path, const QString& fileKey, DbConnection* preopened) {
+            return m_reminders.OpenStore(path, fileKey, preopened);
         },
         m_notes, m_contacts, m_messages->MessageSink());
     if (outcome == OpeningOutcome::EndProgram)

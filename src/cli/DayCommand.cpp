@@ -54,15 +54,15 @@ int Run(const CliContext& context, const QStringList& arguments)
     const SettingsFile settings(home.configPath());
     const SystemClock clock;
     ReminderManager manager(clock);
-    if (!manager.OpenStoreReadOnly(path, ReadDatabaseKey(settings)) || !manager.LoadReminders()) {
+    // One day of a large table: its rows are looked at one by one, never all held at once.
+    ReminderList day;
+    if (!manager.OpenStoreReadOnly(path, ReadDatabaseKey(settings)) || !manager.ReadDayList(*date, day)) {
         if (manager.StoreBusy()) {
             return command.failure(context, QStringLiteral("提醒数据文件正被占用，请稍后再试: %1").arg(path), ExitBusy);
         }
         return command.failure(context, QStringLiteral("读不出提醒数据文件: %1").arg(path));
     }
 
-    ReminderList day;
-    manager.DayList(*date, day);
     SortByStartTime(day);
     for (const ReminderRecord& r : day) {
         context.out << r.id << '\t' << FormatDateTime(r.ksdate, 2) << '\t' << KindName(r.txfs) << '\t'

@@ -9,6 +9,7 @@
 namespace tavrin {
 
 class ProgramHome;
+class DbConnection;
 struct DbLink;
 struct TableLayout;
 
@@ -26,15 +27,23 @@ bool OpenReminderFile(const QString& path, const QString& key, const TableLayout
 
 // Opens the notes or contacts file on the link, creating it with mainTable when missing. A
 // file that cannot be read ends the program, after its message.
+// With preopened, its connection (opened on the path with the key) stands for the first try.
 OpeningOutcome OpenSideFile(DataFile file, const TableLayout& mainTable, const QString& path, const QString& key,
-                            DbLink& link, const StoreMessageSink& showMessage);
+                            DbLink& link, const StoreMessageSink& showMessage, DbConnection* preopened = nullptr);
+
+// Opens the reminder store: on the path with the key, or, when preopened is given, by taking
+// that connection (opened on the path with the key; it may have failed). Answers 1 or 0.
+using ReminderStoreOpener =
+    std::function<int(const QString& path, const QString& key, DbConnection* preopened)>;
 
 // The start-up order: reminders, notes, contacts. Stops at the first file whose failure
 // ends the program. Missing files are created with their table from tables.
-// openReminderStore gets the path and the key.
+// The files that exist are first opened side by side, each on a thread of its own, so that
+// their key derivations overlap; the steps then take the results in the order above, with
+// the same retries and messages as one after another.
 OpeningOutcome OpenDataFiles(const ProgramHome& home, const QString& key, const DataFileTables& tables,
-                             const std::function<int(const QString& path, const QString& key)>& openReminderStore,
-                             DbLink& notes, DbLink& contacts, const StoreMessageSink& showMessage);
+                             const ReminderStoreOpener& openReminderStore, DbLink& notes, DbLink& contacts,
+                             const StoreMessageSink& showMessage);
 
 // The same with the reminder file opened on a plain link.
 OpeningOutcome OpenDataFiles(const ProgramHome& home, const QString& key, const DataFileTables& tables,

@@ -85,6 +85,13 @@ int DbConnection::changedRows() const
     return m_session->isOpen() ? sqlite3_changes(m_session->handle()) : 0;
 }
 
+void DbConnection::releaseMemory()
+{
+    if (m_session->isOpen()) {
+        sqlite3_db_release_memory(m_session->handle());
+    }
+}
+
 QString DbConnection::lastError() const
 {
     return m_session->lastError();

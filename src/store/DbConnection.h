@@ -45,6 +45,8 @@ public:
     int64_t lastInsertId() const;
     // Rows changed by the last insert, update or delete.
     int changedRows() const;
+    // Gives back the page cache's memory (a bulk read fills it with pages not read again soon).
+    void releaseMemory();
     // The engine's description of the last failure (never holds the key).
     QString lastError() const;
     // The last failure was another process holding the file locked longer than the wait.
@@ -52,6 +54,7 @@ public:
 
 private:
     friend class DbRecordset;
+    friend class DbRowStream;
 
     std::shared_ptr<DbSession> m_session;
     QString m_path;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DbRecordset.h"
+#include "DbRowStream.h"
 #include "DbValue.h"
 #include "TableLayout.h"
 
@@ -33,6 +34,7 @@ inline constexpr unsigned None = 0;
 inline constexpr unsigned Load = 1;   // the bulk load of the whole table
 inline constexpr unsigned Search = 2; // a search result
 inline constexpr unsigned Head = 4;   // with Load: the load keeps the first LoadHeadBytes only
+inline constexpr unsigned Repeats = 8; // a text that comes again in many rows: a load shares one copy
 } // namespace ColumnRead
 
 // A bulk load keeps only this many bytes of a Head column; the whole text is read by id.
@@ -51,6 +53,8 @@ struct TableColumn
     DbValue (*get)(const Record&) = nullptr;
     void (*set)(Record&, const DbValue&) = nullptr;
     unsigned reads = ColumnRead::None;
+    // The field from a cell of a row stream, without a DbValue in between.
+    void (*load)(Record&, const DbRowStream&, int column) = nullptr;
 };
 
 namespace column_detail {
@@ -94,7 +98,8 @@ constexpr auto FieldColumn(const char* name, ColumnType type, int width, unsigne
                                false,
                                [](const Record& r) { return DbValue(r.*Member); },
                                [](Record& r, const DbValue& v) { r.*Member = column_detail::FromValue<T>(v); },
-                               reads};
+                               reads,
+                               [](Record& r, const DbRowStream& row, int i) { r.*Member = row.read<T>(i); }};
 }
 
 // A moment field the store keeps as a day alone ("YYYY-MM-DD").
@@ -110,7 +115,8 @@ constexpr auto DayColumn(const char* name, unsigned reads)
                                true,
                                [](const Record& r) { return DbValue::date(r.*Member); },
                                [](Record& r, const DbValue& v) { r.*Member = v.toDateTime(); },
-                               reads};
+                               reads,
+                               [](Record& r, const DbRowStream& row, int i) { r.*Member = row.readDateTime(i); }};
 }
 
 // A moment the store sets itself on writes (InsertMoment or WriteMoment).
@@ -310,6 +316,52 @@ private:
     const DbRecordset& m_rows;
     const Columns& m_columns;
     std::array<int, N> m_index{};
+};
+
+// Reads the rows of a stream into records through a column list: each cell the reads take
+// goes straight into its field. The column positions are looked up once per query.
+template <typename Record, size_t N>
+class TableStreamReader
+{
+public:
+    TableStreamReader(const DbRowStream& rows, const std::array<TableColumn<Record>, N>& columns, unsigned reads)
+        : m_rows(rows), m_columns(columns), m_reads(reads)
+    {
+        for (size_t i = 0; i < N; ++i) {
+            m_index[i] = rows.columnIndex(QString::fromLatin1(columns[i].name));
+            if ((columns[i].reads & reads) && columns[i].source == ColumnSource::Field) {
+                m_taken[m_takenCount++] = i;
+            }
+        }
+    }
+
+    // The fields of the columns the reads take; the other fields stay as they are. A Head
+    // column read by a load is cut to LoadHeadBytes on a whole character.
+    void read(Record& record) const
+    {
+        for (size_t t = 0; t < m_takenCount; ++t) {
+            const size_t i = m_taken[t];
+            const TableColumn<Record>& column = m_columns[i];
+            if (column_detail::isHead(column, m_reads)) {
+                column.set(record, DbValue(CutToBytes(m_rows.readText(m_index[i]), LoadHeadBytes)));
+            } else if (column.reads & ColumnRead::Repeats) {
+                column.set(record, DbValue(m_rows.readSharedText(m_index[i])));
+            } else {
+                column.load(record, m_rows, m_index[i]);
+            }
+        }
+    }
+
+    // The position in the stream of a column (by its position in the list); -1 when absent.
+    int position(size_t column) const { return m_index[column]; }
+
+private:
+    const DbRowStream& m_rows;
+    const std::array<TableColumn<Record>, N>& m_columns;
+    unsigned m_reads;
+    std::array<int, N> m_index{};
+    std::array<size_t, N> m_taken{};
+    size_t m_takenCount = 0;
 };
 
 } // namespace tavrin

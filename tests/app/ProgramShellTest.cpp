@@ -164,7 +164,9 @@ private:
         ReminderManager manager(m_clock);
         DbLink notes;
         DbLink contacts;
-        const auto open = [&manager](const QString& path, const QString& key) { return manager.OpenStore(path, key); };
+        const auto open = [&manager](const QString& path, const QString& key, DbConnection* preopened) {
+            return manager.OpenStore(path, key, preopened);
+        };
         return OpenDataFiles(home, DefaultDatabaseKey(), ProgramDataTables(), open, notes, contacts, {})
                    == OpeningOutcome::RunOn
             && manager.SaveReminder(reminder) == 1;

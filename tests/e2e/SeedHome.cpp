@@ -108,7 +108,9 @@ int main(int argc, char* argv[])
     const auto report = [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
     const OpeningOutcome outcome = OpenDataFiles(
         home, key, ProgramDataTables(),
-        [&manager](const QString& path, const QString& fileKey) { return manager.OpenStore(path, fileKey); },
+        [&manager](const QString& path, const QString& fileKey, DbConnection* preopened) {
+            return manager.OpenStore(path, fileKey, preopened);
+        },
         notes, contacts, report);
     if (outcome != OpeningOutcome::RunOn || !manager.isOpen())
         return Fail(QStringLiteral("cannot open the data files"));

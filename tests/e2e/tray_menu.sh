@@ -5,6 +5,8 @@ source "$(dirname "$0")/session.sh"
 start_session
 start_tavrin aa
 wait_for 60 tray_icon_count_is 1 || fail "tray icons: $(tray_icon_count)"
+# A normal start says nothing on standard error (no sound server here, no music played yet).
+[ ! -s "$E2E_DIR/tavrin.log" ] || fail "the start wrote to standard error: $(cat "$E2E_DIR/tavrin.log")"
 
 # Items: 1 显示今日提醒窗口, 2 显示数字时钟, 3 关机操作, 4 提醒操作, 5 帮助, 6 关于, 7 退出.
 open_tray_menu

@@ -10,6 +10,7 @@
 #include "access/CheckPassword.h"
 #include "base/Clock.h"
 #include "store/DataFileCompactor.h"
+#include "store/DbRowStream.h"
 
 namespace tavrin {
 
@@ -22,6 +23,22 @@ int ReminderManager::OpenStore(const QString& path, const QString& key)
     const int opened = m_link.connection.open(path, key);
     if (!opened) {
         return opened;
+    }
+    m_path = path;
+    m_key = key;
+    m_readOnly = false;
+    return m_link.recordset.attach(m_link.connection);
+}
+
+int ReminderManager::OpenStore(const QString& path, const QString& key, DbConnection* preopened)
+{
+    if (!preopened) {
+        return OpenStore(path, key);
+    }
+    m_link.close();
+    m_link.connection = std::move(*preopened);
+    if (!m_link.connection.isOpen()) {
+        return 0;
     }
     m_path = path;
     m_key = key;
@@ -67,43 +84,53 @@ int ReminderManager::CountReminders()
     return m_link.recordset.field(0).toInt32();
 }
 
-int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, ReminderList* out)
+bool ReminderManager::readLoaded(const QString& sql, const DbParams& params,
+                                 const std::function<void(ReminderRecord&)>& take)
 {
     const DateTime now = m_clock.now();
-    ReminderList loaded;
-    DbRecordset& rows = m_link.recordset;
-    const auto readRows = [&] {
-        const ReminderRowReader reader(rows);
-        const qsizetype first = loaded.size();
-        loaded.resize(first + rows.rowCount());
-        for (qsizetype i = first; i < loaded.size(); ++i) {
-            ReminderRecord& record = loaded[i];
-            reader.readForCache(record);
-            prepareLoaded(record, reader.readRepeatCounter(), now);
-            rows.moveNext();
-        }
+    // Snoozes that went by while the program was not running, cleared in the table once the
+    // rows are read: the stream must be the only statement running while it reads.
+    struct DroppedSnooze
+    {
+        int32_t id;
+        DateTime storedStart;
     };
-    if (!sql.isEmpty()) {
-        if (!rows.openQuery(sql, params)) {
-            return 0;
-        }
-        readRows();
-    } else {
-        // The whole table comes in pages, so that a large table is never held twice over.
-        const QString page = ReminderTable::LoadPageStatement();
-        int32_t lastId = 0;
-        for (;;) {
-            if (!rows.openQuery(page, {lastId})) {
-                return 0;
+    std::vector<DroppedSnooze> dropped;
+    {
+        m_link.recordset.close();
+        DbRowStream rows(m_link.connection, sql.isEmpty() ? ReminderTable::LoadStatement() : sql, params);
+        const TableStreamReader reader(rows, ReminderTable::Columns, ColumnRead::Load);
+        ReminderRecord record;
+        while (rows.next()) {
+            record = ReminderRecord();
+            reader.read(record);
+            const DateTime storedStart = record.ksdate;
+            if (PrepareLoadedRecord(record, record.cfjs, now) == LoadedSnooze::Dropped) {
+                dropped.push_back({record.id, storedStart});
             }
-            const int count = rows.rowCount();
-            readRows();
-            if (count < ReminderTable::LoadPageRows) {
-                break;
-            }
-            lastId = loaded.last().id;
+            take(record);
         }
-        rows.close();
+        if (rows.failed()) {
+            return false;
+        }
+    }
+    // The records now hold what the program reads; the pages the load went through are let go.
+    m_link.connection.releaseMemory();
+    if (!m_readOnly) {
+        for (const DroppedSnooze& snooze : dropped) {
+            if (!WriteSnooze(snooze.id, 0, snooze.storedStart)) {
+                showMessage(QStringLiteral("修改提醒时间失败！"));
+            }
+        }
+    }
+    return true;
+}
+
+int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, ReminderList* out)
+{
+    ReminderList loaded;
+    if (!readLoaded(sql, params, [&loaded](ReminderRecord& record) { loaded.append(std::move(record)); })) {
+        return 0;
     }
     m_cache = std::move(loaded);
     if (out) {
@@ -112,13 +139,19 @@ int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, R
     return 1;
 }
 
-void ReminderManager::prepareLoaded(ReminderRecord& r, int32_t storedCounter, DateTime now)
+int ReminderManager::ReadDayList(DateTime date, ReminderList& out)
 {
-    const DateTime storedStart = r.ksdate;
-    if (PrepareLoadedRecord(r, storedCounter, now) == LoadedSnooze::Dropped && !m_readOnly
-        && !WriteSnooze(r.id, 0, storedStart)) {
-        showMessage(QStringLiteral("修改提醒时间失败！"));
+    ReminderList day;
+    const bool read = readLoaded({}, {}, [&day, date](ReminderRecord& record) {
+        if (OccursOnDay(record, date)) {
+            day.append(record);
+        }
+    });
+    if (!read) {
+        return 0;
     }
+    out = std::move(day);
+    return 1;
 }
 
 int ReminderManager::SaveReminder(ReminderRecord& record)

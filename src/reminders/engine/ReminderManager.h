@@ -38,6 +38,9 @@ public:
 
     // Opens the file with the key and attaches the recordset; keeps path and key on success.
     [[nodiscard]] int OpenStore(const QString& path, const QString& key);
+    // The same, taking preopened when given: a connection already opened on that path with
+    // that key (at start-up the files are opened side by side); 0 when it is not open.
+    [[nodiscard]] int OpenStore(const QString& path, const QString& key, DbConnection* preopened);
     // Opens an existing file for reading only: the engine refuses every change, and a load
     // drops an overdue snooze in memory without touching the row.
     [[nodiscard]] int OpenStoreReadOnly(const QString& path, const QString& key);
@@ -96,6 +99,9 @@ public:
     // ones for their snooze only), so that nothing fires twice and nothing new is lost.
     void DueRemindersAgain(ReminderList& out);
     void DayList(DateTime date, ReminderList& out) const;
+    // The same list read straight from the table, each record prepared as a load prepares it,
+    // without filling the cache: for one look at one day (a command-line query). 1 when read.
+    int ReadDayList(DateTime date, ReminderList& out);
     AdvancePlan AdvanceTime(const ReminderRecord& record) const;
 
     bool CheckPassword(QStringView typed);
@@ -125,8 +131,9 @@ private:
 
     ReminderRecord* cached(int32_t id);
     void noteSaved(int32_t id) { m_changedSinceTick.saved.insert(id); }
+    // Runs a load query, hands each prepared record to take and clears overdue snoozes.
+    bool readLoaded(const QString& sql, const DbParams& params, const std::function<void(ReminderRecord&)>& take);
     // Seeds the parts of a freshly loaded record that are not plain columns.
-    void prepareLoaded(ReminderRecord& record, int32_t storedCounter, DateTime now);
     void showMessage(const QString& text) const;
 
     const Clock& m_clock;

@@ -56,6 +56,13 @@ struct ReminderRecord
     friend bool operator==(const ReminderRecord&, const ReminderRecord&) = default;
 };
 
+} // namespace tavrin
+
+// Texts and moments move as bytes, so a growing list moves its records without copying them.
+Q_DECLARE_TYPEINFO(tavrin::ReminderRecord, Q_RELOCATABLE_TYPE);
+
+namespace tavrin {
+
 // Ordered lists of records (cache, due list, pop-up queue, list panel); positions shown
 // to the user count from 1.
 using ReminderList = QList<ReminderRecord>;

@@ -50,11 +50,9 @@ QString ResumeStatement()
     return QStringLiteral("update txsj set txzt=0 where id=?");
 }
 
-QString LoadPageStatement()
+QString LoadStatement()
 {
-    return QStringLiteral("select %1 from txsj where id>? order by id limit %2")
-        .arg(Statements.selectList(ColumnRead::Load))
-        .arg(LoadPageRows);
+    return QStringLiteral("select %1 from txsj order by id").arg(Statements.selectList(ColumnRead::Load));
 }
 
 QString CountStatement()

@@ -29,11 +29,10 @@ QString RepeatCounterStatement();
 QString PauseStatement();
 QString ResumeStatement();
 
-// One page of the whole table for a bulk load: the rows after an id, in id order, with the
-// columns a cached record needs and the content cut to its first LoadHeadBytes characters
-// (a cache keeps at most that many bytes of it).
-QString LoadPageStatement();
-inline constexpr int LoadPageRows = 4096;
+// The whole table for a bulk load, in id order, with only the columns a cached record needs
+// and the content cut to its first LoadHeadBytes characters (a cache keeps at most that many
+// bytes of it).
+QString LoadStatement();
 
 QString CountStatement();
 QString SelectAllStatement();

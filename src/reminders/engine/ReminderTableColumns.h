@@ -16,6 +16,7 @@ inline constexpr std::array<TableColumn<ReminderRecord>, 39> Columns = [] {
     using T = ColumnType;
     constexpr unsigned Load = ColumnRead::Load;
     constexpr unsigned Listed = ColumnRead::Load | ColumnRead::Search; // also in search results
+    constexpr unsigned Repeats = ColumnRead::Repeats;                   // the same few texts in many rows
     return std::array<TableColumn<R>, 39>{{
         FieldColumn<&R::id>("id", T::AutoNumber, 0, Listed),
         FieldColumn<&R::ksdate>("ksdate", T::DateTime, 0, Listed),
@@ -27,19 +28,19 @@ inline constexpr std::array<TableColumn<ReminderRecord>, 39> Columns = [] {
         FieldColumn<&R::txrw>("txrw", T::Integer, 0, Load),
         FieldColumn<&R::txbt>("txbt", T::Text, 255, Listed),
         FieldColumn<&R::txnr>("txnr", T::Memo, 0, Load | ColumnRead::Head),
-        FieldColumn<&R::txyy>("txyy", T::Text, 255, Load),
+        FieldColumn<&R::txyy>("txyy", T::Text, 255, Load | Repeats),
         FieldColumn<&R::txcx>("txcx", T::Text, 255, Load),
         FieldColumn<&R::txwy>("txwy", T::Text, 255, Load),
         FieldColumn<&R::cfsj>("cfsj", T::Integer, 0, Listed),
         FieldColumn<&R::cfdw>("cfdw", T::Integer, 0, Listed),
         FieldColumn<&R::tqsj>("tqsj", T::Integer, 0, Load),
         FieldColumn<&R::tqdw>("tqdw", T::Integer, 0, Load),
-        FieldColumn<&R::txlx>("txlx", T::Text, 50, Listed),
+        FieldColumn<&R::txlx>("txlx", T::Text, 50, Listed | Repeats),
         UnusedColumn<R>("txjd", T::Integer),
-        FieldColumn<&R::txweek>("txweek", T::Text, 50, Listed),
-        FieldColumn<&R::notxweek>("notxweek", T::Text, 50, Listed),
-        FieldColumn<&R::txmonth>("txmonth", T::Text, 50, Listed),
-        FieldColumn<&R::txdays>("txdays", T::Text, 50, Listed),
+        FieldColumn<&R::txweek>("txweek", T::Text, 50, Listed | Repeats),
+        FieldColumn<&R::notxweek>("notxweek", T::Text, 50, Listed | Repeats),
+        FieldColumn<&R::txmonth>("txmonth", T::Text, 50, Listed | Repeats),
+        FieldColumn<&R::txdays>("txdays", T::Text, 50, Listed | Repeats),
         FieldColumn<&R::djsj>("djsj", T::Integer, 0, Load),
         FieldColumn<&R::nlyear>("nlyear", T::Integer, 0, Listed),
         FieldColumn<&R::nlry>("nlry", T::Integer, 0, Listed),

@@ -8,6 +8,8 @@
 #include "base/Clock.h"
 #include "store/BuiltInDatabase.h"
 
+#include "base/FormatDateTime.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -133,6 +135,36 @@ TEST_F(ReminderManagerTest, ALargeTableLoadsWholeInIdOrder)
         ASSERT_EQ(manager.cache()[i].ksdate, At(2024, 3, 1, 9).addSeconds(i));
     }
     EXPECT_EQ(manager.cache().last().txnr, QString(50, QChar(u'长')));
+}
+
+// A day read straight from the table (the command line's day) lists what the loaded cache
+// lists for that day, and leaves the cache as it was.
+TEST_F(ReminderManagerTest, ADayReadFromTheTableMatchesTheDayOfTheLoadedCache)
+{
+    ReminderRecord snoozed = K(Kind::Once, At(2024, 3, 5, 9));
+    snoozed.xctx = 1;
+    snoozed.txdate = At(2024, 2, 1, 9);
+    const ReminderRecord kinds[] = {K(Kind::Once, At(2024, 3, 5, 9)),      K(Kind::Once, At(2024, 3, 6, 9)),
+                                    K(Kind::Daily, At(2024, 3, 1, 7, 30)), K(Kind::Yearly, At(2020, 3, 5, 12)),
+                                    K(Kind::Monthly, At(2024, 1, 6, 18)),  snoozed};
+    for (const ReminderRecord& r : kinds) {
+        add(r);
+    }
+    ASSERT_EQ(manager.LoadReminders(QStringLiteral("select * from txsj where id=1")), 1);
+    const ReminderList cacheBefore = manager.cache();
+    ReminderManager loaded(clock);
+    ASSERT_EQ(loaded.OpenStore(path, Key), 1);
+    ASSERT_EQ(loaded.LoadReminders(), 1);
+
+    for (const DateTime day : {At(2024, 3, 5), At(2024, 3, 6), At(2024, 3, 7), At(2025, 3, 5)}) {
+        ReminderList fromCache;
+        loaded.DayList(day, fromCache);
+        ReminderList fromTable;
+        ASSERT_EQ(manager.ReadDayList(day, fromTable), 1);
+        EXPECT_EQ(fromTable, fromCache) << qPrintable(FormatDateTime(day, 1));
+        EXPECT_FALSE(fromTable.isEmpty()) << qPrintable(FormatDateTime(day, 1));
+    }
+    EXPECT_EQ(manager.cache(), cacheBefore);
 }
 
 TEST_F(ReminderManagerTest, AFailedUpdateLeavesTheCacheAsTheTableHoldsIt)

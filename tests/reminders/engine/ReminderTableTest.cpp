@@ -7,6 +7,7 @@
 
 #include "store/BuiltInDatabase.h"
 #include "store/DbLink.h"
+#include "store/DbRowStream.h"
 
 #include <gtest/gtest.h>
 
@@ -80,11 +81,16 @@ TEST(ReminderTable, InsertUpdateAndLoadCarryEveryColumn)
     ReminderRowReader(link.recordset).readForCache(read);
     EXPECT_EQ(read, record);
 
-    // The bulk load reads the same fields through its own select list.
-    ASSERT_EQ(link.recordset.openQuery(ReminderTable::LoadPageStatement(), {0}), 1);
-    ReminderRecord loaded;
-    ReminderRowReader(link.recordset).readForCache(loaded);
-    EXPECT_EQ(loaded, record);
+    // The bulk load reads the same fields through its own select list, straight from the rows.
+    {
+        DbRowStream rows(link.connection, ReminderTable::LoadStatement());
+        ASSERT_TRUE(rows.next());
+        ReminderRecord loaded;
+        TableStreamReader(rows, ReminderTable::Columns, ColumnRead::Load).read(loaded);
+        EXPECT_EQ(loaded, record);
+        EXPECT_FALSE(rows.next());
+        EXPECT_FALSE(rows.failed());
+    }
 
     // An update rewrites every field and gxdate; tjdate keeps the moment of the insert.
     const DateTime updated = At(2024, 3, 2, 9, 30, 0);

@@ -1,0 +1,147 @@
+#include "DbRowStream.h"
+
+#include "DbSession.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+
+namespace tavrin {
+
+DbRowStream::DbRowStream(DbConnection& connection, const QString& sql, const DbParams& params)
+    : m_session(connection.m_session)
+{
+    if (!m_session || !m_session->isOpen()) {
+        m_failed = true;
+        m_lastError = QStringLiteral("connection not open");
+        return;
+    }
+    m_statement = m_session->prepare(sql, params);
+    if (!m_statement) {
+        m_failed = true;
+        m_lastError = m_session->lastError();
+        return;
+    }
+    const int columns = sqlite3_column_count(m_statement);
+    m_columns.reserve(columns);
+    for (int column = 0; column < columns; ++column) {
+        m_columns.append(QString::fromUtf8(sqlite3_column_name(m_statement, column)));
+    }
+}
+
+DbRowStream::~DbRowStream()
+{
+    finish();
+}
+
+void DbRowStream::finish()
+{
+    if (m_statement) {
+        m_session->release(m_statement);
+        m_statement = nullptr;
+    }
+    m_onRow = false;
+}
+
+bool DbRowStream::next()
+{
+    if (!m_statement) {
+        return false;
+    }
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW) {
+        m_onRow = true;
+        return true;
+    }
+    if (rc != SQLITE_DONE) {
+        m_session->takeEngineError();
+        m_lastError = m_session->lastError();
+        m_failed = true;
+    }
+    finish();
+    return false;
+}
+
+int DbRowStream::columnIndex(QStringView name) const
+{
+    for (int column = 0; column < columnCount(); ++column) {
+        if (QStringView(m_columns[column]).compare(name, Qt::CaseInsensitive) == 0) {
+            return column;
+        }
+    }
+    return -1;
+}
+
+bool DbRowStream::hasCell(int column) const
+{
+    return m_onRow && column >= 0 && column < columnCount();
+}
+
+DbValue DbRowStream::value(int column) const
+{
+    return hasCell(column) ? DbSession::columnValue(m_statement, column) : DbValue();
+}
+
+int32_t DbRowStream::readInt32(int column) const
+{
+    if (hasCell(column) && sqlite3_column_type(m_statement, column) == SQLITE_INTEGER) {
+        const sqlite3_int64 number = sqlite3_column_int64(m_statement, column);
+        if (number > std::numeric_limits<int32_t>::max()) {
+            return std::numeric_limits<int32_t>::max();
+        }
+        if (number < std::numeric_limits<int32_t>::min()) {
+            return std::numeric_limits<int32_t>::min();
+        }
+        return static_cast<int32_t>(number);
+    }
+    return value(column).toInt32();
+}
+
+QString DbRowStream::readText(int column) const
+{
+    if (hasCell(column) && sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column));
+    }
+    return value(column).toText();
+}
+
+QString DbRowStream::readSharedText(int column) const
+{
+    // A long text that comes again is rare enough to be read each time.
+    constexpr int SharedBytes = 64;
+    if (hasCell(column) && sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
+        const int size = sqlite3_column_bytes(m_statement, column);
+        if (size <= SharedBytes) {
+            const std::string_view text(reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column)),
+                                         static_cast<size_t>(size));
+            const auto found = m_sharedTexts.find(text);
+            if (found != m_sharedTexts.end()) {
+                return found->second;
+            }
+            return m_sharedTexts.emplace(std::string(text), QString::fromUtf8(text.data(), size)).first->second;
+        }
+    }
+    return readText(column);
+}
+
+DateTime DbRowStream::readDateTime(int column) const
+{
+    if (hasCell(column) && sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
+        // Stored moments are short ASCII texts: parsed where they lie, without a QString.
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        const int size = sqlite3_column_bytes(m_statement, column);
+        char16_t wide[32];
+        bool ascii = size <= static_cast<int>(std::size(wide));
+        for (int i = 0; ascii && i < size; ++i) {
+            ascii = static_cast<unsigned char>(text[i]) < 0x80;
+            wide[i] = static_cast<char16_t>(text[i]);
+        }
+        if (ascii) {
+            return DateTime::parse(QStringView(wide, size)).value_or(DateTime());
+        }
+    }
+    return value(column).toDateTime();
+}
+
+} // namespace tavrin
