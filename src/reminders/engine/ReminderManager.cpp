@@ -341,6 +341,11 @@ void ReminderManager::DayList(DateTime date, ReminderList& out) const
     tavrin::DayList(m_cache, date, out);
 }
 
+int ReminderManager::DayCount(DateTime date) const
+{
+    return tavrin::DayCount(m_cache, date);
+}
+
 AdvancePlan ReminderManager::AdvanceTime(const ReminderRecord& record) const
 {
     return tavrin::AdvanceTime(record, m_clock.now());

@@ -96,6 +96,7 @@ public:
     // ones for their snooze only), so that nothing fires twice and nothing new is lost.
     void DueRemindersAgain(ReminderList& out);
     void DayList(DateTime date, ReminderList& out) const;
+    int DayCount(DateTime date) const;
     AdvancePlan AdvanceTime(const ReminderRecord& record) const;
 
     bool CheckPassword(QStringView typed);
