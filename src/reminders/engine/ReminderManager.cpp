@@ -376,6 +376,11 @@ int ReminderManager::WritePermissions(const PermissionFlags& flags)
     return UserTable::WritePermissions(m_link.connection, flags);
 }
 
+int ReminderManager::WritePermission(size_t flag, int value)
+{
+    return UserTable::WritePermission(m_link.connection, flag, value);
+}
+
 int ReminderManager::ExecuteSql(const QString& sql, const DbParams& params)
 {
     return m_link.connection.execute(sql, params);

@@ -104,6 +104,7 @@ public:
     [[nodiscard]] int WriteDigest(const QString& digest);
     std::optional<PermissionFlags> ReadPermissions();
     [[nodiscard]] int WritePermissions(const PermissionFlags& flags);
+    [[nodiscard]] int WritePermission(size_t flag, int value);
     [[nodiscard]] int ExecuteSql(const QString& sql, const DbParams& params = {});
 
     // id, ksdate and title of the newest row; empty when there is none.
