@@ -65,6 +65,30 @@ start_session() {
     start_tray_host
 }
 
+# A session bus with the accessibility bus on it, so that accessible_texts can read the
+# program's labels as a screen reader would. Call it before start_tavrin.
+start_accessibility() {
+    local address
+    address=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$E2E_DIR/dbus.pid") ||
+        fail "no session bus"
+    _session_pids+=("$(cat "$E2E_DIR/dbus.pid")")
+    export DBUS_SESSION_BUS_ADDRESS=$address QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_DIR/atspi.log" 2>&1 &
+    _session_pids+=($!)
+    wait_for 60 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress ||
+        fail "the accessibility bus did not start"
+}
+
+# The role and text of every showing object of the program, a line each.
+accessible_texts() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessible_texts.py" tavrin 2>/dev/null
+}
+
+# Whether a showing object of the program carries exactly this text.
+accessible_text_shown() {
+    accessible_texts | cut -f2- | grep -qxF -- "$1"
+}
+
 # Starts tint2 and waits for its panel.
 start_tray_host() {
     tint2 >>"$E2E_DIR/tint2.log" 2>&1 &
