@@ -1,8 +1,10 @@
 #include "DesktopWindows.h"
 
 #include "CountdownOnDemand.h"
+#include "MainWindowLinks.h"
 #include "SplashWindow.h"
 
+#include "mainwindow/MainWindow.h"
 #include "reminders/windows/CountdownWindow.h"
 #include "ui/clock/DigitalClock.h"
 #include "ui/help/HelpWindow.h"
@@ -34,10 +36,52 @@ Window* DesktopWindows::ensure(QPointer<Window>& slot, Args&&... args)
     return slot;
 }
 
+void DesktopWindows::CreateMainWindow()
+{
+    if (!canOpen() || m_main)
+        return;
+    m_mainLinks = std::make_unique<MainWindowLinks>(*m_context, *this);
+    m_main = new MainWindow(m_context->services, *m_mainLinks, m_mainLinks->Panels());
+    m_mainLinks->SetWindow(m_main);
+}
+
+bool DesktopWindows::IsMainWindowVisible() const
+{
+    return m_main && m_main->isVisible();
+}
+
 void DesktopWindows::ShowMainWindow()
 {
-    if (!m_destroyed)
+    if (m_destroyed)
+        return;
+    if (m_main)
+        m_main->Present();
+    else
         emit mainWindowRequested();
+}
+
+void DesktopWindows::ShowMainWindowCentred()
+{
+    if (m_destroyed || !m_main)
+        return;
+    m_main->PlaceCentred();
+    m_main->Present();
+}
+
+bool DesktopWindows::RunCloseCommand()
+{
+    if (m_destroyed || !m_main)
+        return false;
+    m_main->RunCloseCommand();
+    return true;
+}
+
+void DesktopWindows::AddReminder()
+{
+    if (m_destroyed || !m_main)
+        return;
+    m_main->Present();
+    m_main->AddReminderFromTray();
 }
 
 bool DesktopWindows::canOpen() const
@@ -129,8 +173,9 @@ void DesktopWindows::DestroyAll()
     if (m_destroyed)
         return;
     m_destroyed = true;
-    // The main window, the pop-up, today's window and the reminder editor come first once
-    // they exist; then the message windows, the contact and note editors.
+    delete m_main;
+    // The pop-up, today's window and the reminder editor come next once they exist; then
+    // the message windows, the contact and note editors.
     if (m_context)
         m_context->services.messages.CloseAll();
     delete m_splash;

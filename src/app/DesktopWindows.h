@@ -6,6 +6,7 @@
 
 #include "NoProgramWindows.h"
 
+#include "mainwindow/MainWindow.h"
 #include "ui/clock/DigitalClock.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/help/MinimisedNotice.h"
@@ -20,11 +21,11 @@ namespace tavrin {
 
 class CountdownOnDemand;
 class CountdownWindow;
+class MainWindowLinks;
 
 // The owner of every window: each is made the first time it is needed, handed the services
-// it works with, and destroyed in the exit order. Windows that are not built yet (the main
-// window and its panels, the reminder windows) answer as absent: the close command is left
-// to the shell and reminders handed to the pop-up are let go.
+// it works with, and destroyed in the exit order. Windows that are not built yet (the
+// reminder windows) answer as absent: reminders handed to the pop-up are let go.
 class DesktopWindows final : public QObject, public ProgramWindows
 {
     Q_OBJECT
@@ -35,11 +36,11 @@ public:
 
     void Attach(const ProgramContext& context) override;
 
-    void CreateMainWindow() override {}
-    bool IsMainWindowVisible() const override { return false; }
+    void CreateMainWindow() override;
+    bool IsMainWindowVisible() const override;
     void ShowMainWindow() override;
-    void ShowMainWindowCentred() override {}
-    bool RunCloseCommand() override { return false; }
+    void ShowMainWindowCentred() override;
+    bool RunCloseCommand() override;
 
     void OpenSplash() override;
     bool IsSplashMode() const override;
@@ -51,7 +52,7 @@ public:
     bool IsDigitalClockOpen() const override;
 
     void OpenTodayWindow() override {}
-    void AddReminder() override {}
+    void AddReminder() override;
 
     PopupHandOver& Popup() override { return m_absent.Popup(); }
     ReminderListPanelHook& ListPanel() override { return m_absent.ListPanel(); }
@@ -60,6 +61,7 @@ public:
     void DestroyAll() override;
 
     // The windows as they are now; null when not open.
+    MainWindow* Main() const { return m_main; }
     SplashWindow* Splash() const { return m_splash; }
     DigitalClock* ClockWindow() const { return m_clock; }
     HelpWindow* Help() const { return m_help; }
@@ -68,7 +70,7 @@ public:
     CountdownWindow* CountdownShown() const;
 
 signals:
-    // The main window is to be shown (the splash has ended); until the main window exists.
+    // The main window was asked for before it was made.
     void mainWindowRequested();
     // The digital clock has closed, by its menu or otherwise.
     void clockClosed();
@@ -86,6 +88,8 @@ private:
     // Stands in for the pop-up and the reminder list until they are built.
     NoProgramWindows m_absent;
     std::unique_ptr<CountdownOnDemand> m_countdown;
+    std::unique_ptr<MainWindowLinks> m_mainLinks;
+    QPointer<MainWindow> m_main;
     QPointer<SplashWindow> m_splash;
     QPointer<DigitalClock> m_clock;
     QPointer<HelpWindow> m_help;

@@ -2,10 +2,15 @@
 // benchmarks: creates its three data files with the default key and adds reminders.
 //
 //   tavrin-e2e-seed --home DIR [--mix N] [--once "YYYY-MM-DD HH:MM:SS" [--count N] [--web ADDRESS] [--silent]]
+//   tavrin-e2e-seed --home DIR [--flags 1,0,0,0,0,0]
+//   tavrin-e2e-seed --home DIR --digests
 //
 // --mix N adds N reminders of every kind (the engine benchmarks' mix); --once adds one
 // reminder due at that second, with a web page to open and, with --silent, no pop-up.
 // With --count N it adds N of them one a second apart, the i-th (from 0) opening ADDRESS/i.
+// --flags writes the six permission flags of admin (cktxqx … jsbqx) to the three files.
+// --digests only prints the stored password digest of the reminders, contacts and notes
+// files, one a line, with the key config.ini names.
 #include "ReminderMix.h"
 
 #include "app/ProgramDataTables.h"
@@ -14,7 +19,10 @@
 #include "reminders/engine/ReminderManager.h"
 #include "reminders/engine/ReminderTable.h"
 #include "store/DataFileOpening.h"
+#include "settings/SettingsFile.h"
 #include "store/DatabaseKey.h"
+#include "store/DbLink.h"
+#include "store/UserTable.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -29,6 +37,20 @@ int Fail(const QString& text)
 {
     std::fprintf(stderr, "tavrin-e2e-seed: %s\n", qPrintable(text));
     return 1;
+}
+
+int PrintDigests(const ProgramHome& home)
+{
+    const QString key = ReadDatabaseKey(SettingsFile(home.configPath()));
+    for (const char* file : {"tx6.dat", "txl6.dat", "jsb6.dat"}) {
+        DbLink link;
+        const QString path = home.dataDir() + QLatin1Char('/') + QLatin1String(file);
+        if (link.connection.open(path, key) != 1 || link.recordset.attach(link.connection) != 1)
+            return Fail(QStringLiteral("cannot open %1").arg(path));
+        std::printf("%s\n", qPrintable(UserTable::ReadStoredDigest(link.recordset)));
+        link.close();
+    }
+    return 0;
 }
 
 } // namespace
@@ -46,12 +68,17 @@ int main(int argc, char* argv[])
     const QCommandLineOption silentOption(QStringLiteral("silent"), QStringLiteral("No pop-up window."));
     const QCommandLineOption countOption(QStringLiteral("count"), QStringLiteral("How many, a second apart."),
                                          QStringLiteral("n"));
-    parser.addOptions({homeOption, mixOption, onceOption, webOption, silentOption, countOption});
+    const QCommandLineOption flagsOption(QStringLiteral("flags"), QStringLiteral("The six permission flags."),
+                                         QStringLiteral("list"));
+    const QCommandLineOption digestsOption(QStringLiteral("digests"), QStringLiteral("Print the stored digests."));
+    parser.addOptions({homeOption, mixOption, onceOption, webOption, silentOption, countOption, flagsOption, digestsOption});
     parser.process(app);
     if (!parser.isSet(homeOption))
         return Fail(QStringLiteral("--home is required"));
 
     const ProgramHome home(parser.value(homeOption));
+    if (parser.isSet(digestsOption))
+        return PrintDigests(home);
     if (!home.ensureExists())
         return Fail(QStringLiteral("cannot create %1").arg(home.root()));
     SystemClock clock;
@@ -100,6 +127,18 @@ int main(int argc, char* argv[])
                 return Fail(QStringLiteral("cannot add the reminder"));
         }
     }
+    if (parser.isSet(flagsOption)) {
+        const QStringList values = parser.value(flagsOption).split(QLatin1Char(','));
+        PermissionFlags flags{};
+        if (values.size() != static_cast<qsizetype>(flags.size()))
+            return Fail(QStringLiteral("--flags wants six numbers"));
+        for (size_t i = 0; i < flags.size(); ++i)
+            flags[i] = values[static_cast<qsizetype>(i)].toInt();
+        if (manager.WritePermissions(flags) != 1 || UserTable::WritePermissions(contacts.connection, flags) != 1
+            || UserTable::WritePermissions(notes.connection, flags) != 1)
+            return Fail(QStringLiteral("cannot write the permission flags"));
+    }
+
     manager.CloseStore();
     notes.close();
     contacts.close();

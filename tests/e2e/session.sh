@@ -253,3 +253,43 @@ window_managed() {
 window_states() {
     xprop -id "$1" _NET_WM_STATE 2>/dev/null
 }
+
+# The main window: titled "Tavrin", or "Tavrin (已登录)" once logged in.
+main_window() {
+    visible_window '^Tavrin( \(已登录\))?$'
+}
+
+# Types into the focused window as a user would.
+type_text() {
+    xdotool type --delay 20 -- "$1"
+}
+
+# Shows the main window with a left click on the tray icon and prints its id.
+show_main_window() {
+    local icon x y w h
+    wait_for 60 tray_icon_window || fail "no tray icon"
+    icon=$(tray_icon_window)
+    read -r x y w h < <(window_geometry "$icon")
+    click_at $((x + w / 2)) $((y + h / 2)) 1
+    wait_for 30 main_window || fail "the tray did not show the main window"
+    main_window
+}
+
+# A point of the main window's panel area (which starts at 2, 116), clicked.
+click_in_panel() {
+    click_in_window "$1" $((2 + $2)) $((116 + $3))
+}
+
+no_message_open() {
+    ! visible_window "^提示：$" >/dev/null
+}
+
+# Answers the open message window with Return and waits for it to go.
+dismiss_message() {
+    local message
+    wait_for 30 visible_window "^提示：$" || fail "no message to dismiss"
+    message=$(visible_window "^提示：$")
+    wait_for 30 active_window_is "$message" || fail "the message did not take the keyboard"
+    xdotool key Return
+    wait_for 30 no_message_open || fail "the message stayed"
+}

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The tray menu opens the digital clock and the about window and ends the program after
-# its question.
+# the password (nobody is logged in).
 source "$(dirname "$0")/session.sh"
 start_session
 start_tavrin aa
@@ -27,9 +27,10 @@ wait_for 30 visible_window "帮助说明" || fail "no help window"
 
 open_tray_menu
 choose_menu_item 7
-wait_for 30 visible_window "提示：" || fail "no exit question"
-question=$(visible_window "提示：")
-click_in_window "$question" $((151 + 34)) $((196 + 12))
+wait_for 30 main_window || fail "the exit did not show the main window"
+wait_for 30 active_window_is "$(main_window)" || fail "the main window did not take the keyboard"
+type_text "580417"
+xdotool key Return
 wait_for 60 bash -c "! kill -0 $TAVRIN_PID 2>/dev/null" || fail "the program did not end"
 wait "$TAVRIN_PID" || fail "the program ended with $?"
 # Open at the exit: the clock comes back at the next start.

@@ -1,0 +1,134 @@
+#include "MainWindowLinks.h"
+
+#include "ProgramWindows.h"
+
+#include "access/windows/PasswordManagementPanel.h"
+#include "access/windows/PasswordPanel.h"
+#include "mainwindow/MainWindow.h"
+#include "reminders/engine/ReminderManager.h"
+#include "store/DbLink.h"
+#include "store/UserTable.h"
+#include "ui/PanelArea.h"
+#include "ui/SkinnedPanel.h"
+
+#include <QTimer>
+
+namespace tavrin {
+
+MainWindowLinks::MainWindowLinks(const ProgramContext& context, ProgramWindows& windows)
+    : m_context(context)
+    , m_windows(windows)
+{
+}
+
+std::vector<PanelEntry> MainWindowLinks::Panels()
+{
+    using P = PanelEntry::Password;
+    SkinSession& skin = m_context.services.skin;
+    // A panel whose window is not built yet: empty, painted like the others.
+    const auto empty = [&skin](const char16_t* name) {
+        return [&skin, name](QWidget* area) -> QWidget* {
+            return new SkinnedPanel(skin, PanelArea::Of(area), QString::fromUtf16(name));
+        };
+    };
+    ReminderManager& reminders = m_context.reminders;
+    DbLink& contacts = m_context.contacts;
+    DbLink& notes = m_context.notes;
+    const auto files = [&reminders, &contacts, &notes] {
+        return PasswordFiles{
+            [&reminders](QStringView typed) { return reminders.CheckPassword(typed); },
+            {[&reminders](const QString& digest) { return reminders.WriteDigest(digest); },
+             [&contacts](const QString& digest) { return UserTable::WriteDigest(contacts.connection, digest); },
+             [&notes](const QString& digest) { return UserTable::WriteDigest(notes.connection, digest); }}};
+    };
+    const WindowServices services = m_context.services;
+    const auto text = [](const char16_t* value) { return QString::fromUtf16(value); };
+
+    std::vector<PanelEntry> panels;
+    panels.push_back({text(u"定时提醒"), text(u"[定时提醒]"), text(u"定时提醒按钮"), P::WhenFlagSet,
+                      Permission::ViewReminders, empty(u"定时提醒")});
+    panels.push_back({text(u"通讯管理"), text(u"[通讯管理]"), text(u"通讯管理按钮"), P::WhenFlagSet,
+                      Permission::Contacts, empty(u"通讯管理")});
+    panels.push_back({text(u"记事管理"), text(u"[记事管理]"), text(u"记事管理按钮"), P::WhenFlagSet,
+                      Permission::Notes, empty(u"记事管理")});
+    panels.push_back({text(u"密码管理"), text(u"[密码管理]"), text(u"密码管理按钮"), P::UnlessLoggedIn, {},
+                      [this, services, files](QWidget* area) -> QWidget* {
+                          return new PasswordManagementPanel(services, files(), *this, PanelArea::Of(area));
+                      }});
+    panels.push_back({text(u"密码验证"), QString(), QString(), P::Never, {},
+                      [this, services, files](QWidget* area) -> QWidget* {
+                          return new PasswordPanel(services, files(), *this, PanelArea::Of(area));
+                      }});
+    panels.push_back({text(u"高级设置"), text(u"[高级设置]"), text(u"高级设置按钮"), P::UnlessLoggedIn, {},
+                      empty(u"高级设置")});
+    panels.push_back({text(u"备份数据"), text(u"[备份数据]"), text(u"备份数据按钮"), P::UnlessLoggedIn, {},
+                      empty(u"备份数据")});
+    panels.push_back({text(u"月历窗口"), text(u"[月历]"), QString(), P::Never, {}, empty(u"月历窗口")});
+    panels.push_back({text(u"更换皮肤"), text(u"[更换皮肤]"), QString(), P::Never, {}, empty(u"更换皮肤")});
+    return panels;
+}
+
+void MainWindowLinks::OpenTodayWindow()
+{
+    m_windows.OpenTodayWindow();
+}
+
+void MainWindowLinks::OpenDigitalClock()
+{
+    m_windows.OpenDigitalClock();
+}
+
+void MainWindowLinks::CloseDigitalClock()
+{
+    m_windows.CloseDigitalClock();
+}
+
+bool MainWindowLinks::IsDigitalClockOpen() const
+{
+    return m_windows.IsDigitalClockOpen();
+}
+
+void MainWindowLinks::OpenAbout()
+{
+    m_windows.OpenAbout();
+}
+
+void MainWindowLinks::OpenHelp()
+{
+    m_windows.OpenHelp();
+}
+
+void MainWindowLinks::OpenMinimisedNotice()
+{
+    m_windows.OpenMinimisedNotice();
+}
+
+void MainWindowLinks::EndProgram()
+{
+    // Never inside the click's own handler: the exit destroys the window that holds it.
+    QTimer::singleShot(0, [exit = m_context.exitProgram] {
+        if (exit)
+            exit();
+    });
+}
+
+void MainWindowLinks::ShowPanel(const QString& name)
+{
+    if (m_window)
+        m_window->ShowPanel(name);
+}
+
+void MainWindowLinks::ChooseSection(const QString& section)
+{
+    if (m_window)
+        m_window->ChooseSection(section);
+}
+
+// The reminder list's commands act on the list panel; until it is built there is nothing
+// to add to, change, delete or move.
+void MainWindowLinks::AddReminder() {}
+void MainWindowLinks::ChangeReminder() {}
+void MainWindowLinks::DeleteReminder() {}
+void MainWindowLinks::MoveReminderToNotes() {}
+
+} // namespace tavrin

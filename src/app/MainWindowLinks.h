@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ProgramContext.h"
+
+#include "access/windows/SectionActions.h"
+#include "mainwindow/MainWindowActions.h"
+#include "mainwindow/PanelEntry.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+namespace tavrin {
+
+class MainWindow;
+class ProgramWindows;
+
+// What ties the main window to the rest of the program: the panels it shows (those not
+// built yet stand as empty skinned panels, so navigation and its password rules work for
+// all), the windows it opens, the password panels' sections and the end of the program.
+class MainWindowLinks final : public MainWindowActions, public SectionActions
+{
+public:
+    MainWindowLinks(const ProgramContext& context, ProgramWindows& windows);
+
+    // The panels in the order they are made.
+    std::vector<PanelEntry> Panels();
+    void SetWindow(MainWindow* window) { m_window = window; }
+
+    void OpenTodayWindow() override;
+    void OpenDigitalClock() override;
+    void CloseDigitalClock() override;
+    bool IsDigitalClockOpen() const override;
+    void OpenAbout() override;
+    void OpenHelp() override;
+    void OpenMinimisedNotice() override;
+    void AddReminder() override;
+    void EndProgram() override;
+
+    void ShowPanel(const QString& name) override;
+    void ChooseSection(const QString& section) override;
+    void ChangeReminder() override;
+    void DeleteReminder() override;
+    void MoveReminderToNotes() override;
+
+private:
+    ProgramContext m_context;
+    ProgramWindows& m_windows;
+    QPointer<MainWindow> m_window;
+};
+
+} // namespace tavrin
