@@ -4,6 +4,8 @@
 
 #include "access/windows/PasswordManagementPanel.h"
 #include "access/windows/PasswordPanel.h"
+#include "calendar/windows/CalendarPanel.h"
+#include "settings/windows/SettingsPanel.h"
 #include "mainwindow/MainWindow.h"
 #include "reminders/engine/ReminderManager.h"
 #include "store/DbLink.h"
@@ -18,6 +20,11 @@ namespace tavrin {
 MainWindowLinks::MainWindowLinks(const ProgramContext& context, ProgramWindows& windows)
     : m_context(context)
     , m_windows(windows)
+    , m_calendarLinks(context.reminders, [this] { AddReminder(); },
+                      [this](DateTime, bool openWhenClosed) {
+                          if (openWhenClosed)
+                              m_windows.OpenTodayWindow();
+                      })
 {
 }
 
@@ -60,10 +67,16 @@ std::vector<PanelEntry> MainWindowLinks::Panels()
                           return new PasswordPanel(services, files(), *this, PanelArea::Of(area));
                       }});
     panels.push_back({text(u"高级设置"), text(u"[高级设置]"), text(u"高级设置按钮"), P::UnlessLoggedIn, {},
-                      empty(u"高级设置")});
+                      m_context.settingsLinks ? PanelEntry::Maker([this, services](QWidget* area) -> QWidget* {
+                          return new SettingsPanel(services, *m_context.settingsLinks, PanelArea::Of(area));
+                      })
+                                              : empty(u"高级设置")});
     panels.push_back({text(u"备份数据"), text(u"[备份数据]"), text(u"备份数据按钮"), P::UnlessLoggedIn, {},
                       empty(u"备份数据")});
-    panels.push_back({text(u"月历窗口"), text(u"[月历]"), QString(), P::Never, {}, empty(u"月历窗口")});
+    panels.push_back({text(u"月历窗口"), text(u"[月历]"), QString(), P::Never, {},
+                      [this, services](QWidget* area) -> QWidget* {
+                          return new CalendarPanel(services, m_calendarLinks, PanelArea::Of(area));
+                      }});
     panels.push_back({text(u"更换皮肤"), text(u"[更换皮肤]"), QString(), P::Never, {}, empty(u"更换皮肤")});
     return panels;
 }

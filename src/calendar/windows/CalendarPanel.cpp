@@ -5,7 +5,9 @@
 #include "base/Clock.h"
 #include "calendar/month/CalendarSideColumn.h"
 #include "state/ProgramState.h"
+#include "ui/ControlTag.h"
 #include "ui/DrawingBoard.h"
+#include "ui/PanelArea.h"
 #include "ui/PictureBox.h"
 #include "ui/TransparentLabel.h"
 
@@ -30,16 +32,16 @@ constexpr NavigationLabel NavigationLabels[] = {
 
 } // namespace
 
-CalendarPanel::CalendarPanel(QWidget* panelArea, const WindowServices& services, CalendarPanelLinks& links)
-    : QWidget(panelArea)
+CalendarPanel::CalendarPanel(const WindowServices& services, CalendarPanelLinks& links, PanelArea* area)
+    : SkinnedPanel(services.skin, area, QString::fromUtf16(Name))
     , m_services(services)
     , m_links(links)
     , m_board(new DrawingBoard(this))
     , m_side(new PictureBox(this))
     , m_grid(*m_board, services.clock)
 {
-    setObjectName(QStringLiteral("月历窗口"));
-    resize(panelArea ? panelArea->size() : PanelSize);
+    if (!area)
+        resize(1096, 588);
     m_board->setObjectName(QStringLiteral("月历画板"));
     m_board->setGeometry(rect());
     m_board->setMouseTracking(true);
@@ -47,6 +49,7 @@ CalendarPanel::CalendarPanel(QWidget* panelArea, const WindowServices& services,
 
     m_side->setObjectName(QStringLiteral("功能界面框"));
     m_side->setGeometry(800, 32, 200, 496);
+    ControlTag::Set(m_side, QStringLiteral("子窗口背景图片"));
     addLabel("年月标签", {8, 16, 138, 16}, {});
     addLabel("日标签", {8, 46, 138, 114}, {});
     addLabel("星期标签", {16, 178, 138, 24}, {});
@@ -83,15 +86,18 @@ QString CalendarPanel::SideText(const char* labelName) const
     return label ? label->text() : QString();
 }
 
-void CalendarPanel::SetPanelBackground(const QImage& background)
+void CalendarPanel::OnPainted()
 {
-    m_background = background;
-    repaint(m_grid.ShownYear(), m_grid.ShownMonth());
+    // A new skin: the month is drawn again over the new picture, its selection kept.
+    m_board->setGeometry(rect());
+    m_grid.SetBackground(Area() ? Area()->PanelBackground() : QImage());
+    m_grid.PaintMonth(m_grid.ShownYear(), m_grid.ShownMonth());
+    m_grid.PaintWeekdayHeader();
 }
 
 void CalendarPanel::repaint(int year, int month)
 {
-    m_grid.SetUp(MonthGridStyle::CalendarPanel(m_background));
+    m_grid.SetUp(MonthGridStyle::CalendarPanel(Area() ? Area()->PanelBackground() : QImage()));
     m_grid.PaintMonth(year, month);
     m_grid.PaintWeekdayHeader();
     refreshSideLabels();

@@ -5,7 +5,7 @@
 #include "base/DateTime.h"
 #include "ui/WindowServices.h"
 
-#include <QWidget>
+#include "ui/SkinnedPanel.h"
 
 namespace tavrin {
 
@@ -18,20 +18,18 @@ class TransparentLabel;
 // date, weekday, lunar date and number of reminders, with year and month stepping and the
 // add and view commands. It is made once with the main window and only hidden and shown
 // afterwards; showing it does not repaint the month.
-class CalendarPanel : public QWidget
+class CalendarPanel : public SkinnedPanel
 {
     Q_OBJECT
 
 public:
-    static constexpr QSize PanelSize{1096, 588};
+    static constexpr const char16_t* Name = u"月历窗口";
 
-    CalendarPanel(QWidget* panelArea, const WindowServices& services, CalendarPanelLinks& links);
-
-    // The main window's picture behind the panel; the grid is painted over it.
-    void SetPanelBackground(const QImage& background);
+    // Without an area (in tests) the grid is drawn on a plain board.
+    CalendarPanel(const WindowServices& services, CalendarPanelLinks& links, PanelArea* area);
 
     const MonthGrid& Grid() const { return m_grid; }
-    DrawingBoard* Board() const { return m_board; }
+    DrawingBoard* GridBoard() const { return m_board; }
     QString SideText(const char* labelName) const;
 
     // The navigation labels' commands.
@@ -43,6 +41,7 @@ public:
     void ViewChosenDay();
 
 protected:
+    void OnPainted() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -54,7 +53,6 @@ private:
 
     const WindowServices m_services;
     CalendarPanelLinks& m_links;
-    QImage m_background;
     DrawingBoard* m_board;
     PictureBox* m_side;
     MonthGrid m_grid;

@@ -25,6 +25,8 @@ public:
 
     // Takes the look; clears the selection.
     void SetUp(const MonthGridStyle& style);
+    // A new picture under the month, for the next PaintMonth; the selection stays.
+    void SetBackground(const QImage& background) { m_style.background = background; }
     // Paints the month as ShownMonth::For places it; today comes from the clock.
     void PaintMonth(int year, int month);
     void PaintWeekdayHeader();

@@ -74,23 +74,22 @@ const QStringList IdleActionNames{QStringLiteral("关机"), QStringLiteral("注�
                                   QStringLiteral("关闭显示器"), QStringLiteral("锁定计算机")};
 constexpr int DefaultIdleAction = 3;
 
-QString Name(const char16_t* text)
+QString Text(const char16_t* text)
 {
     return QString::fromUtf16(text);
 }
 
 } // namespace
 
-SettingsPanel::SettingsPanel(QWidget* panelArea, const WindowServices& services, SettingsPanelLinks& links)
-    : QWidget(panelArea)
+SettingsPanel::SettingsPanel(const WindowServices& services, SettingsPanelLinks& links, PanelArea* area)
+    : SkinnedPanel(services.skin, area, QString::fromUtf16(Name))
     , m_services(services)
     , m_links(links)
-    , m_skin(services.skin)
 {
-    setObjectName(QStringLiteral("高级设置"));
-    resize(panelArea ? panelArea->size() : PanelSize);
+    if (!area)
+        resize(1096, 588);
     for (const TickBoxPlace& place : TickBoxPlaces)
-        addTickBox(Name(place.name), place.position, Name(place.text));
+        addTickBox(Text(place.name), place.position, Text(place.text));
 
     m_shutdownHours = new TimeField(this, QStringLiteral("时框标签1"), QStringLiteral("时框1"), QStringLiteral("外形框1"), {320, 329});
     m_shutdownMinutes = new TimeField(this, QStringLiteral("分框标签1"), QStringLiteral("分框1"), QStringLiteral("外形框2"), {369, 329});
@@ -132,7 +131,6 @@ SettingsPanel::SettingsPanel(QWidget* panelArea, const WindowServices& services,
     m_upTime->setGeometry(559, 325, 100, 24);
     m_upTimeTimer.setInterval(1000);
     connect(&m_upTimeTimer, &QTimer::timeout, this, &SettingsPanel::refreshUpTime);
-    m_upTimeTimer.start();
     refreshUpTime();
 
     readValues();
@@ -165,7 +163,7 @@ bool SettingsPanel::IsTicked(const QString& name) const
 
 void SettingsPanel::setTicked(const QString& name, bool ticked)
 {
-    m_skin.SetCheckBox(TickBox(name), ticked);
+    Skin().SetCheckBox(TickBox(name), ticked);
 }
 
 void SettingsPanel::readValues()
@@ -201,7 +199,7 @@ void SettingsPanel::readValues()
     setTicked(QStringLiteral("开机显示今日提醒选择框"), settings.Switch(SettingKeys::TodayWindowAtStart));
     setTicked(QStringLiteral("记录添加设置选择框"), settings.Switch(SettingKeys::EditorKeepsSettings));
     for (const PermissionBox& box : PermissionBoxes)
-        setTicked(Name(box.name), m_services.state.NeedsPassword(box.permission));
+        setTicked(Text(box.name), m_services.state.NeedsPassword(box.permission));
     setTicked(QStringLiteral("需要关闭软件密码选择框"), settings.Switch(SettingKeys::CloseNeedsPassword));
     setTicked(QStringLiteral("隐藏图标选择框"), settings.Switch(SettingKeys::TrayHidden));
     setTicked(QStringLiteral("显示提醒标题选择框"), settings.Switch(SettingKeys::ShowReminderTitle));
@@ -210,11 +208,11 @@ void SettingsPanel::readValues()
 void SettingsPanel::Toggle(const QString& name)
 {
     for (const PermissionBox& box : PermissionBoxes) {
-        if (name == Name(box.name))
+        if (name == Text(box.name))
             return togglePermission(box.permission, name);
     }
     for (const SettingBox& box : SettingBoxes) {
-        if (name == Name(box.name))
+        if (name == Text(box.name))
             return toggleSetting(box.key, name);
     }
     if (name == u"开机自动运行选择框")
@@ -250,7 +248,7 @@ void SettingsPanel::togglePermission(Permission permission, const QString& name)
     };
     for (const auto& file : files) {
         if (!m_links.WritePermission(file.file, permission, value)) {
-            m_services.messages.ShowMessage(Name(file.failure));
+            m_services.messages.ShowMessage(Text(file.failure));
             return;
         }
     }
@@ -396,6 +394,19 @@ QString SettingsPanel::UpTimeText() const
     return m_upTime->text();
 }
 
+void SettingsPanel::showEvent(QShowEvent* event)
+{
+    SkinnedPanel::showEvent(event);
+    refreshUpTime();
+    m_upTimeTimer.start();
+}
+
+void SettingsPanel::hideEvent(QHideEvent* event)
+{
+    m_upTimeTimer.stop();
+    SkinnedPanel::hideEvent(event);
+}
+
 void SettingsPanel::refreshUpTime()
 {
     m_upTime->setText(TimedSwitchFields::UpTimeText(m_links.UpTimeMilliseconds()));
@@ -416,14 +427,14 @@ bool SettingsPanel::eventFilter(QObject* watched, QEvent* event)
                 EditField(field);
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return SkinnedPanel::eventFilter(watched, event);
 }
 
 void SettingsPanel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         CommitFields();
-    QWidget::mousePressEvent(event);
+    SkinnedPanel::mousePressEvent(event);
 }
 
 } // namespace tavrin

@@ -2,11 +2,10 @@
 
 #include "SettingsPanelLinks.h"
 
-#include "ui/SkinEngine.h"
+#include "ui/SkinnedPanel.h"
 #include "ui/WindowServices.h"
 
 #include <QTimer>
-#include <QWidget>
 
 #include <map>
 
@@ -23,14 +22,14 @@ class TransparentLabel;
 // The main window's "高级设置": the permission flags, the switches kept in config.ini, the
 // start at logon, the timed shutdown and the idle action with their times, and the
 // computer's up-time. Every change is stored and takes effect at once.
-class SettingsPanel : public QWidget
+class SettingsPanel : public SkinnedPanel
 {
     Q_OBJECT
 
 public:
-    static constexpr QSize PanelSize{1096, 588};
+    static constexpr const char16_t* Name = u"高级设置";
 
-    SettingsPanel(QWidget* panelArea, const WindowServices& services, SettingsPanelLinks& links);
+    SettingsPanel(const WindowServices& services, SettingsPanelLinks& links, PanelArea* area);
 
     PictureButton* TickBox(const QString& name) const;
     bool IsTicked(const QString& name) const;
@@ -50,6 +49,8 @@ public:
     QString UpTimeText() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -68,7 +69,6 @@ private:
 
     const WindowServices m_services;
     SettingsPanelLinks& m_links;
-    SkinEngine m_skin;
     std::map<QString, PictureButton*> m_tickBoxes;
     TimeField* m_shutdownHours;
     TimeField* m_shutdownMinutes;

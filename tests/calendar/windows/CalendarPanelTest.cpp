@@ -58,7 +58,7 @@ QRgb CellPaint(const CalendarPanel& panel, int day)
 {
     const MonthGrid& grid = panel.Grid();
     const QRect cell = grid.Style().geometry.CellInterior(grid.Shown().CellOfDay(day));
-    const QImage& surface = panel.Board()->Surface();
+    const QImage& surface = panel.GridBoard()->Surface();
     const qreal ratio = surface.devicePixelRatio();
     return surface.pixel((cell.topLeft() + QPoint(3, 1)) * ratio);
 }
@@ -88,9 +88,7 @@ private slots:
         ManualClock clock(DateTime::fromParts(2009, 8, 11, 9, 30));
         uitest::WindowRig rig(*m_skin, clock);
         RecordingLinks links;
-        QWidget area;
-        area.resize(1096, 588);
-        CalendarPanel panel(&area, rig.services, links);
+        CalendarPanel panel(rig.services, links, nullptr);
 
         QCOMPARE(panel.SideText("年月标签"), QStringLiteral("2009年8月"));
         QCOMPARE(panel.SideText("日标签"), QStringLiteral("11"));
@@ -106,7 +104,7 @@ private slots:
         ManualClock clock(DateTime::fromParts(2009, 8, 31, 9, 30));
         uitest::WindowRig rig(*m_skin, clock);
         RecordingLinks links;
-        CalendarPanel panel(nullptr, rig.services, links);
+        CalendarPanel panel(rig.services, links, nullptr);
 
         panel.StepMonths(1);
         QCOMPARE(panel.SideText("年月标签"), QStringLiteral("2009年9月"));
@@ -117,8 +115,8 @@ private slots:
 
         // A day picked in a long month is kept within February after stepping there.
         panel.StepMonths(4);
-        SendMouse(panel.Board(), QEvent::MouseMove, CentreOfDay(panel, 31));
-        SendMouse(panel.Board(), QEvent::MouseButtonPress, CentreOfDay(panel, 31));
+        SendMouse(panel.GridBoard(), QEvent::MouseMove, CentreOfDay(panel, 31));
+        SendMouse(panel.GridBoard(), QEvent::MouseButtonPress, CentreOfDay(panel, 31));
         QCOMPARE(panel.SideText("日标签"), QStringLiteral("31"));
         panel.StepMonths(1);
         QCOMPARE(panel.SideText("年月标签"), QStringLiteral("2010年2月"));
@@ -130,8 +128,8 @@ private slots:
         ManualClock clock(DateTime::fromParts(2009, 8, 11, 9, 30));
         uitest::WindowRig rig(*m_skin, clock);
         RecordingLinks links;
-        CalendarPanel panel(nullptr, rig.services, links);
-        QWidget* board = panel.Board();
+        CalendarPanel panel(rig.services, links, nullptr);
+        QWidget* board = panel.GridBoard();
         const QRgb plain = CellPaint(panel, 20);
         const QRgb hoverTop = qRgb(208, 255, 255);
         const QRgb selectionTop = qRgb(215, 255, 215);
@@ -171,9 +169,9 @@ private slots:
         ManualClock clock(DateTime::fromParts(2009, 8, 11, 9, 30));
         uitest::WindowRig rig(*m_skin, clock);
         RecordingLinks links;
-        CalendarPanel panel(nullptr, rig.services, links);
-        SendMouse(panel.Board(), QEvent::MouseMove, CentreOfDay(panel, 5));
-        SendMouse(panel.Board(), QEvent::MouseButtonPress, CentreOfDay(panel, 5));
+        CalendarPanel panel(rig.services, links, nullptr);
+        SendMouse(panel.GridBoard(), QEvent::MouseMove, CentreOfDay(panel, 5));
+        SendMouse(panel.GridBoard(), QEvent::MouseButtonPress, CentreOfDay(panel, 5));
 
         panel.StepYears(-1);
         QCOMPARE(panel.SideText("年月标签"), QStringLiteral("2008年8月"));
@@ -188,7 +186,7 @@ private slots:
         ManualClock clock(DateTime::fromParts(2009, 8, 11, 9, 30));
         uitest::WindowRig rig(*m_skin, clock);
         RecordingLinks links;
-        CalendarPanel panel(nullptr, rig.services, links);
+        CalendarPanel panel(rig.services, links, nullptr);
 
         rig.state.Login().currentSection = QStringLiteral("通讯管理");
         rig.state.Login().sectionVerified = true;

@@ -113,10 +113,17 @@ private slots:
         uitest::WindowRig rig(*m_skin, clock);
         StandInLinks links;
         links.upTime = 3723000;
-        SettingsPanel panel(nullptr, rig.services, links);
+        SettingsPanel panel(rig.services, links, nullptr);
         QCOMPARE(panel.UpTimeText(), QStringLiteral("01:02:03"));
         links.upTime = 3724000;
-        QTRY_COMPARE_WITH_TIMEOUT(panel.UpTimeText(), QStringLiteral("01:02:04"), 5000);
+        panel.show();
+        QCOMPARE(panel.UpTimeText(), QStringLiteral("01:02:04"));
+        links.upTime = 3725000;
+        QTRY_COMPARE_WITH_TIMEOUT(panel.UpTimeText(), QStringLiteral("01:02:05"), 5000);
+        panel.hide();
+        links.upTime = 3726000;
+        QTest::qWait(1500);
+        QCOMPARE(panel.UpTimeText(), QStringLiteral("01:02:05"));
     }
 
     void aPermissionIsWrittenToTheThreeFilesInOrder_data()
@@ -141,7 +148,7 @@ private slots:
         StandInLinks links;
         if (failing >= 0)
             links.failingFile = static_cast<SettingsPanelLinks::DataFile>(failing);
-        SettingsPanel panel(nullptr, rig.services, links);
+        SettingsPanel panel(rig.services, links, nullptr);
         const QString box = QStringLiteral("通讯管理密码选择框");
         QVERIFY(!panel.IsTicked(box));
 
@@ -181,7 +188,7 @@ private slots:
         ManualClock clock(DateTime::fromParts(2009, 8, 11));
         uitest::WindowRig rig(*m_skin, clock);
         StandInLinks links;
-        SettingsPanel panel(nullptr, rig.services, links);
+        SettingsPanel panel(rig.services, links, nullptr);
         panel.Toggle(box);
         QVERIFY(panel.IsTicked(box));
         QCOMPARE(rig.setting("gjsz", key.toLatin1()), QStringLiteral("1"));
@@ -197,7 +204,7 @@ private slots:
         MessageLog log(rig.messages);
         StandInLinks links;
         links.logonStartBlocked = true;
-        SettingsPanel panel(nullptr, rig.services, links);
+        SettingsPanel panel(rig.services, links, nullptr);
         const QString today = QStringLiteral("开机显示今日提醒选择框");
         const QString logon = QStringLiteral("开机自动运行选择框");
 
@@ -229,7 +236,7 @@ private slots:
         StandInLinks links;
         const QString box = QStringLiteral("启动关机选择框");
         {
-            SettingsPanel panel(nullptr, rig.services, links);
+            SettingsPanel panel(rig.services, links, nullptr);
             panel.Toggle(box);
             QCOMPARE(log.texts, QStringList{QStringLiteral("时间必须大于0")});
             QVERIFY(!panel.IsTicked(box));
@@ -250,7 +257,7 @@ private slots:
             QVERIFY(!panel.ShutdownHours()->IsEditing());
         }
         // The next opening shows 90 minutes as 1 hour 30.
-        SettingsPanel reopened(nullptr, rig.services, links);
+        SettingsPanel reopened(rig.services, links, nullptr);
         QVERIFY(reopened.IsTicked(box));
         QCOMPARE(reopened.ShutdownHours()->Label()->text(), QStringLiteral("1"));
         QCOMPARE(reopened.ShutdownMinutes()->Label()->text(), QStringLiteral("30"));
@@ -265,7 +272,7 @@ private slots:
         ManualClock clock(DateTime::fromParts(2009, 8, 11));
         uitest::WindowRig rig(*m_skin, clock);
         StandInLinks links;
-        SettingsPanel panel(nullptr, rig.services, links);
+        SettingsPanel panel(rig.services, links, nullptr);
         QCOMPARE(panel.IdleActionText(), QStringLiteral("关闭显示器"));
 
         panel.ChooseIdleAction(4);
