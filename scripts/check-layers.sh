@@ -28,6 +28,7 @@ declare -A allowed=(
     [ui/help]="base settings state calendar ui ui/skinfile"
     [ui/clock]="base settings state calendar ui ui/skinfile"
     [calendar/windows]="$windows_base"
+    [settings/windows]="$windows_base"
     [contacts/windows]="$windows_base contacts"
     [notes/windows]="$windows_base notes"
     [access/windows]="$windows_base reminders/engine"

@@ -4,6 +4,9 @@
 
 #include "access/windows/PasswordManagementPanel.h"
 #include "access/windows/PasswordPanel.h"
+#include "calendar/windows/CalendarPanel.h"
+#include "mainwindow/skinpanel/SkinPanel.h"
+#include "settings/windows/SettingsPanel.h"
 #include "mainwindow/MainWindow.h"
 #include "reminders/engine/ReminderManager.h"
 #include "store/DbLink.h"
@@ -18,6 +21,11 @@ namespace tavrin {
 MainWindowLinks::MainWindowLinks(const ProgramContext& context, ProgramWindows& windows)
     : m_context(context)
     , m_windows(windows)
+    , m_calendarLinks(context.reminders, [this] { AddReminder(); },
+                      [this](DateTime, bool openWhenClosed) {
+                          if (openWhenClosed)
+                              m_windows.OpenTodayWindow();
+                      })
 {
 }
 
@@ -44,26 +52,33 @@ std::vector<PanelEntry> MainWindowLinks::Panels()
     const auto text = [](const char16_t* value) { return QString::fromUtf16(value); };
 
     std::vector<PanelEntry> panels;
-    panels.push_back({ text(u"定时提醒"), text(u"[定时提醒]"), text(u"定时提醒按钮"), P::WhenFlagSet,
-        Permission::ViewReminders, empty(u"定时提醒") });
-    panels.push_back({ text(u"通讯管理"), text(u"[通讯管理]"), text(u"通讯管理按钮"), P::WhenFlagSet,
-        Permission::Contacts, empty(u"通讯管理") });
-    panels.push_back({ text(u"记事管理"), text(u"[记事管理]"), text(u"记事管理按钮"), P::WhenFlagSet, Permission::Notes,
-        empty(u"记事管理") });
-    panels.push_back({ text(u"密码管理"), text(u"[密码管理]"), text(u"密码管理按钮"), P::UnlessLoggedIn, {},
-        [this, services, files](QWidget* area) -> QWidget* {
-            return new PasswordManagementPanel(services, files(), *this, PanelArea::Of(area));
-        } });
-    panels.push_back(
-        { text(u"密码验证"), QString(), QString(), P::Never, {}, [this, services, files](QWidget* area) -> QWidget* {
-             return new PasswordPanel(services, files(), *this, PanelArea::Of(area));
-         } });
-    panels.push_back(
-        { text(u"高级设置"), text(u"[高级设置]"), text(u"高级设置按钮"), P::UnlessLoggedIn, {}, empty(u"高级设置") });
-    panels.push_back(
-        { text(u"备份数据"), text(u"[备份数据]"), text(u"备份数据按钮"), P::UnlessLoggedIn, {}, empty(u"备份数据") });
-    panels.push_back({ text(u"月历窗口"), text(u"[月历]"), QString(), P::Never, {}, empty(u"月历窗口") });
-    panels.push_back({ text(u"更换皮肤"), text(u"[更换皮肤]"), QString(), P::Never, {}, empty(u"更换皮肤") });
+    panels.push_back({text(u"定时提醒"), text(u"[定时提醒]"), text(u"定时提醒按钮"), P::WhenFlagSet,
+                      Permission::ViewReminders, empty(u"定时提醒")});
+    panels.push_back({text(u"通讯管理"), text(u"[通讯管理]"), text(u"通讯管理按钮"), P::WhenFlagSet,
+                      Permission::Contacts, empty(u"通讯管理")});
+    panels.push_back({text(u"记事管理"), text(u"[记事管理]"), text(u"记事管理按钮"), P::WhenFlagSet,
+                      Permission::Notes, empty(u"记事管理")});
+    panels.push_back({text(u"密码管理"), text(u"[密码管理]"), text(u"密码管理按钮"), P::UnlessLoggedIn, {},
+                      [this, services, files](QWidget* area) -> QWidget* {
+                          return new PasswordManagementPanel(services, files(), *this, PanelArea::Of(area));
+                      }});
+    panels.push_back({text(u"密码验证"), QString(), QString(), P::Never, {},
+                      [this, services, files](QWidget* area) -> QWidget* {
+                          return new PasswordPanel(services, files(), *this, PanelArea::Of(area));
+                      }});
+    panels.push_back({text(u"高级设置"), text(u"[高级设置]"), text(u"高级设置按钮"), P::UnlessLoggedIn, {},
+                      m_context.settingsLinks ? PanelEntry::Maker([this, services](QWidget* area) -> QWidget* {
+                          return new SettingsPanel(services, *m_context.settingsLinks, PanelArea::Of(area));
+                      })
+                                              : empty(u"高级设置")});
+    panels.push_back({text(u"备份数据"), text(u"[备份数据]"), text(u"备份数据按钮"), P::UnlessLoggedIn, {},
+                      empty(u"备份数据")});
+    panels.push_back({text(u"月历窗口"), text(u"[月历]"), QString(), P::Never, {},
+                      [this, services](QWidget* area) -> QWidget* {
+                          return new CalendarPanel(services, m_calendarLinks, PanelArea::Of(area));
+                      }});
+    panels.push_back({text(u"更换皮肤"), text(u"[更换皮肤]"), QString(), P::Never, {},
+                      [services](QWidget* area) -> QWidget* { return new SkinPanel(area, services); }});
     return panels;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProgramCalendarLinks.h"
 #include "ProgramContext.h"
 
 #include "access/windows/SectionActions.h"
@@ -47,6 +48,7 @@ public:
 private:
     ProgramContext m_context;
     ProgramWindows& m_windows;
+    ProgramCalendarLinks m_calendarLinks;
     QPointer<MainWindow> m_window;
 };
 

@@ -6,6 +6,8 @@
 
 namespace tavrin {
 
+class SettingsPanelLinks;
+
 class DbLink;
 class ReminderManager;
 class ShutdownCountdown;
@@ -24,6 +26,9 @@ struct ProgramContext
     SilentActions& silentActions;
     // Ends the program (the exit sequence), after the caller's own questions.
     std::function<void()> exitProgram;
+    // The settings panel's links to the files, the logon start and the up-time; without
+    // them the panel stands empty.
+    SettingsPanelLinks* settingsLinks = nullptr;
 };
 
 } // namespace tavrin

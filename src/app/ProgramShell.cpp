@@ -1,6 +1,7 @@
 #include "ProgramShell.h"
 
 #include "AutostartEntry.h"
+#include "ProgramSettingsLinks.h"
 #include "ProgramContext.h"
 #include "ProgramDataTables.h"
 #include "ProgramWindows.h"
@@ -152,9 +153,13 @@ bool ProgramShell::loadSkin()
     m_skin = std::make_unique<SkinSession>(std::move(*store), festival, choice.background, choice.transparency);
     m_messages = std::make_unique<ProgramMessages>(*m_skin);
     m_reminders.setMessageSink(m_messages->MessageSink());
+    m_settingsLinks = std::make_unique<ProgramSettingsLinks>(
+        m_reminders, m_contacts, m_notes,
+        AutostartEntry(m_setup.autostartEntryPath, m_setup.programPath, m_setup.autostartArguments),
+        m_services.upTime);
     m_windows.Attach(ProgramContext{
         WindowServices{*m_skin, *m_messages, m_liveSettings, m_tickClock, m_state},
-        m_reminders, m_contacts, m_notes, m_countdown, m_silentActions, [this] { Exit(); }});
+        m_reminders, m_contacts, m_notes, m_countdown, m_silentActions, [this] { Exit(); }, m_settingsLinks.get()});
     return true;
 }
 

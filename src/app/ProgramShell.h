@@ -32,6 +32,7 @@ namespace tavrin {
 
 class Clock;
 class ProgramMessages;
+class ProgramSettingsLinks;
 class ProgramWindows;
 class SkinSession;
 class SkinnedWindow;
@@ -135,6 +136,7 @@ private:
     bool m_exited = false;
 
     std::unique_ptr<SkinSession> m_skin;
+    std::unique_ptr<ProgramSettingsLinks> m_settingsLinks;
     std::unique_ptr<ProgramMessages> m_messages;
 
     TickClock m_tickClock;

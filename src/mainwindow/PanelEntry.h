@@ -33,7 +33,8 @@ struct PanelEntry
     QString markerButton;
     Password password = Password::Never;
     std::optional<Permission> flag;
-    std::function<QWidget*(QWidget* panelArea)> make;
+    using Maker = std::function<QWidget*(QWidget* panelArea)>;
+    Maker make;
 
     bool NeedsPassword(const ProgramState& state) const;
 };

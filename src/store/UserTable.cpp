@@ -44,4 +44,13 @@ int WritePermissions(DbConnection& connection, const PermissionFlags& flags)
                               {flags[0], flags[1], flags[2], flags[3], flags[4], flags[5]});
 }
 
+int WritePermission(DbConnection& connection, size_t flag, int value)
+{
+    if (flag >= FlagColumns.size())
+        return 0;
+    // The column name comes from the fixed list above; only the value is the caller's.
+    return connection.executeChange(
+        QStringLiteral("UPDATE yhsj SET %1=? WHERE yh='admin'").arg(QString::fromUtf16(FlagColumns[flag])), {value});
+}
+
 } // namespace tavrin::UserTable

@@ -24,6 +24,8 @@ QString ReadStoredDigest(DbRecordset& recordset);
 // The flags of admin; nothing when the row cannot be read.
 std::optional<PermissionFlags> ReadPermissions(DbRecordset& recordset);
 [[nodiscard]] int WritePermissions(DbConnection& connection, const PermissionFlags& flags);
+// One flag (0 = cktxqx … 5 = jsbqx) in the row of admin; 0 also when the file has no such row.
+[[nodiscard]] int WritePermission(DbConnection& connection, size_t flag, int value);
 
 } // namespace UserTable
 

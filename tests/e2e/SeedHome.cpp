@@ -6,6 +6,7 @@
 //   tavrin-e2e-seed --home DIR [--flags 1,0,0,0,0,0]
 //   tavrin-e2e-seed --home DIR --digests
 //   tavrin-e2e-seed --home DIR --dump
+//   tavrin-e2e-seed --home DIR --permissions
 //
 // --mix N adds N reminders of every kind (the engine benchmarks' mix); --once adds one
 // reminder due at that second, with a web page to open and, with --silent, no pop-up.
@@ -15,7 +16,8 @@
 // viewing reminders. --dump prints every reminder row as "id xctx txdate txzt".
 // --flags writes the six permission flags of admin (cktxqx … jsbqx) to the three files.
 // --digests only prints the stored password digest of the reminders, contacts and notes
-// files, one a line, with the key config.ini names.
+// files, one a line, with the key config.ini names. --permissions prints their six
+// permission flags the same way, comma-separated.
 #include "access/PasswordDigest.h"
 #include "base/FormatDateTime.h"
 #include "ReminderMix.h"
@@ -46,7 +48,7 @@ int Fail(const QString& text)
     return 1;
 }
 
-int PrintDigests(const ProgramHome& home)
+int PrintUserRows(const ProgramHome& home, bool permissions)
 {
     const QString key = ReadDatabaseKey(SettingsFile(home.configPath()));
     for (const char* file : {"tx6.dat", "txl6.dat", "jsb6.dat"}) {
@@ -54,7 +56,17 @@ int PrintDigests(const ProgramHome& home)
         const QString path = home.dataDir() + QLatin1Char('/') + QLatin1String(file);
         if (link.connection.open(path, key) != 1 || link.recordset.attach(link.connection) != 1)
             return Fail(QStringLiteral("cannot open %1").arg(path));
-        std::printf("%s\n", qPrintable(UserTable::ReadStoredDigest(link.recordset)));
+        if (permissions) {
+            const std::optional<PermissionFlags> flags = UserTable::ReadPermissions(link.recordset);
+            if (!flags)
+                return Fail(QStringLiteral("cannot read the flags of %1").arg(path));
+            QStringList values;
+            for (const int flag : *flags)
+                values << QString::number(flag);
+            std::printf("%s\n", qPrintable(values.join(QLatin1Char(','))));
+        } else {
+            std::printf("%s\n", qPrintable(UserTable::ReadStoredDigest(link.recordset)));
+        }
         link.close();
     }
     return 0;
@@ -88,16 +100,18 @@ int main(int argc, char* argv[])
     const QCommandLineOption flagsOption(QStringLiteral("flags"), QStringLiteral("The six permission flags."),
                                          QStringLiteral("list"));
     const QCommandLineOption digestsOption(QStringLiteral("digests"), QStringLiteral("Print the stored digests."));
+    const QCommandLineOption permissionsOption(QStringLiteral("permissions"),
+                                               QStringLiteral("Print the stored permission flags."));
     parser.addOptions({homeOption, mixOption, onceOption, webOption, silentOption, countOption, titleOption,
                        musicOption, autoCloseOption, passwordOption, protectViewOption, dumpOption, flagsOption,
-                       digestsOption});
+                       digestsOption, permissionsOption});
     parser.process(app);
     if (!parser.isSet(homeOption))
         return Fail(QStringLiteral("--home is required"));
 
     const ProgramHome home(parser.value(homeOption));
-    if (parser.isSet(digestsOption))
-        return PrintDigests(home);
+    if (parser.isSet(digestsOption) || parser.isSet(permissionsOption))
+        return PrintUserRows(home, parser.isSet(permissionsOption));
     if (!home.ensureExists())
         return Fail(QStringLiteral("cannot create %1").arg(home.root()));
     SystemClock clock;

@@ -63,6 +63,50 @@ start_session() {
     openbox >"$E2E_DIR/openbox.log" 2>&1 &
     _session_pids+=($!)
     start_tray_host
+    start_system_bus
+}
+
+# The program's system bus is a private one with a stand-in login manager that records the
+# power and session calls in $E2E_DIR/logind.calls and carries none of them out.
+start_system_bus() {
+    local address
+    address=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$E2E_DIR/system-bus.pid") ||
+        fail "no private system bus"
+    _session_pids+=("$(cat "$E2E_DIR/system-bus.pid")")
+    export DBUS_SYSTEM_BUS_ADDRESS=$address
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/standin_logind.py" "$E2E_DIR/logind.calls" \
+        >"$E2E_DIR/logind.log" 2>&1 &
+    _session_pids+=($!)
+    wait_for 60 test -e "$E2E_DIR/logind.calls.ready" || fail "the stand-in login manager did not start"
+}
+
+# The power and session calls the program made, one a line.
+logind_calls() {
+    cat "$E2E_DIR/logind.calls"
+}
+
+# A session bus with the accessibility bus on it, so that accessible_texts can read the
+# program's labels as a screen reader would. Call it before start_tavrin.
+start_accessibility() {
+    local address
+    address=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$E2E_DIR/dbus.pid") ||
+        fail "no session bus"
+    _session_pids+=("$(cat "$E2E_DIR/dbus.pid")")
+    export DBUS_SESSION_BUS_ADDRESS=$address QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_DIR/atspi.log" 2>&1 &
+    _session_pids+=($!)
+    wait_for 60 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress ||
+        fail "the accessibility bus did not start"
+}
+
+# The role and text of every showing object of the program, a line each.
+accessible_texts() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessible_texts.py" tavrin 2>/dev/null
+}
+
+# Whether a showing object of the program carries exactly this text.
+accessible_text_shown() {
+    accessible_texts | cut -f2- | grep -qxF -- "$1"
 }
 
 # Starts tint2 and waits for its panel.

@@ -21,6 +21,11 @@ TEST(UserTable, DigestAndPermissionsRoundTrip)
     const PermissionFlags flags{1, 0, 1, 0, 2, 1};
     ASSERT_EQ(UserTable::WritePermissions(link.connection, flags), 1);
     EXPECT_EQ(UserTable::ReadPermissions(link.recordset), flags);
+    // One flag changes alone.
+    ASSERT_EQ(UserTable::WritePermission(link.connection, 4, 1), 1);
+    EXPECT_EQ(UserTable::ReadPermissions(link.recordset), (PermissionFlags{1, 0, 1, 0, 1, 1}));
+    EXPECT_EQ(UserTable::WritePermission(link.connection, 6, 1), 0);
+    ASSERT_EQ(UserTable::WritePermissions(link.connection, flags), 1);
 
     const QString digest = QStringLiteral("0123456789abcdef0123456789abcdef");
     ASSERT_EQ(UserTable::WriteDigest(link.connection, digest), 1);
@@ -32,6 +37,7 @@ TEST(UserTable, DigestAndPermissionsRoundTrip)
     // Without the admin row the update changes nothing, which counts as a failure.
     ASSERT_EQ(link.connection.execute(QStringLiteral("DELETE FROM yhsj")), 1);
     EXPECT_EQ(UserTable::WriteDigest(link.connection, digest), 0);
+    EXPECT_EQ(UserTable::WritePermission(link.connection, 0, 1), 0);
 
     ASSERT_EQ(link.connection.execute(QStringLiteral("DROP TABLE yhsj")), 1);
     EXPECT_EQ(UserTable::ReadStoredDigest(link.recordset), QString());

@@ -103,6 +103,15 @@ void DayList(const ReminderList& cache, DateTime date, ReminderList& out)
     }
 }
 
+int DayCount(const ReminderList& cache, DateTime date)
+{
+    const CalendarDay x = CalendarDay::of(date.datePart());
+    int count = 0;
+    for (const ReminderRecord& r : cache)
+        count += occursOn(r, x) ? 1 : 0;
+    return count;
+}
+
 void SortByStartTime(ReminderList& list)
 {
     std::stable_sort(list.begin(), list.end(), [](const ReminderRecord& a, const ReminderRecord& b) {

@@ -14,6 +14,9 @@ bool OccursOnDay(const ReminderRecord& record, DateTime date);
 // date, in cache order. Changes nothing else.
 void DayList(const ReminderList& cache, DateTime date, ReminderList& out);
 
+// How many reminders DayList would give, without copying them.
+int DayCount(const ReminderList& cache, DateTime date);
+
 // Orders a day's list as the day views show it: stably by the time of day of ksdate.
 void SortByStartTime(ReminderList& list);
 

@@ -374,6 +374,11 @@ void ReminderManager::DayList(DateTime date, ReminderList& out) const
     tavrin::DayList(m_cache, date, out);
 }
 
+int ReminderManager::DayCount(DateTime date) const
+{
+    return tavrin::DayCount(m_cache, date);
+}
+
 AdvancePlan ReminderManager::AdvanceTime(const ReminderRecord& record) const
 {
     return tavrin::AdvanceTime(record, m_clock.now());
@@ -402,6 +407,11 @@ std::optional<PermissionFlags> ReminderManager::ReadPermissions()
 int ReminderManager::WritePermissions(const PermissionFlags& flags)
 {
     return UserTable::WritePermissions(m_link.connection, flags);
+}
+
+int ReminderManager::WritePermission(size_t flag, int value)
+{
+    return UserTable::WritePermission(m_link.connection, flag, value);
 }
 
 int ReminderManager::ExecuteSql(const QString& sql, const DbParams& params)

@@ -102,6 +102,7 @@ public:
     // The same list read straight from the table, each record prepared as a load prepares it,
     // without filling the cache: for one look at one day (a command-line query). 1 when read.
     int ReadDayList(DateTime date, ReminderList& out);
+    int DayCount(DateTime date) const;
     AdvancePlan AdvanceTime(const ReminderRecord& record) const;
 
     bool CheckPassword(QStringView typed);
@@ -109,6 +110,7 @@ public:
     [[nodiscard]] int WriteDigest(const QString& digest);
     std::optional<PermissionFlags> ReadPermissions();
     [[nodiscard]] int WritePermissions(const PermissionFlags& flags);
+    [[nodiscard]] int WritePermission(size_t flag, int value);
     [[nodiscard]] int ExecuteSql(const QString& sql, const DbParams& params = {});
 
     // id, ksdate and title of the newest row; empty when there is none.

@@ -297,6 +297,7 @@ TEST(DayListTest, ListsTheRemindersOfTheDayInCacheOrder)
         for (const ReminderRecord& r : out) {
             ids.push_back(r.id);
         }
+        EXPECT_EQ(DayCount(cache, day), static_cast<int>(ids.size())) << "the month calendar's count";
         return ids;
     };
     EXPECT_EQ(idsOn(At(2024, 3, 5, 17, 30)), (std::vector<int32_t>{1, 4, 5, 6, 7, 8, 9, 11, 13, 14, 16}));
