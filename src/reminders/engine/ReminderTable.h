@@ -28,6 +28,8 @@ QString RepeatCounterStatement();
 // txzt := 1 or 0 of one row.
 QString PauseStatement();
 QString ResumeStatement();
+// Removes one row.
+QString DeleteStatement();
 
 // One page of the whole table for a bulk load: the rows after an id, in id order, with the
 // columns a cached record needs and the content cut to its first LoadHeadBytes characters
