@@ -13,7 +13,10 @@
 
 namespace tavrin {
 
-DesktopWindows::DesktopWindows() = default;
+DesktopWindows::DesktopWindows()
+    : m_listPanel([this]() -> ReminderListPanel* { return m_mainLinks ? m_mainLinks->ReminderPanel() : nullptr; })
+{
+}
 
 DesktopWindows::~DesktopWindows()
 {

@@ -4,6 +4,7 @@
 #include "ProgramWindows.h"
 #include "SplashWindow.h"
 
+#include "ListPanelLink.h"
 #include "NoProgramWindows.h"
 
 #include "mainwindow/MainWindow.h"
@@ -55,7 +56,7 @@ public:
     void AddReminder() override;
 
     PopupHandOver& Popup() override { return m_absent.Popup(); }
-    ReminderListPanelHook& ListPanel() override { return m_absent.ListPanel(); }
+    ReminderListPanelHook& ListPanel() override { return m_listPanel; }
     CountdownView& ShutdownCountdownView() override;
 
     void DestroyAll() override;
@@ -89,6 +90,7 @@ private:
     NoProgramWindows m_absent;
     std::unique_ptr<CountdownOnDemand> m_countdown;
     std::unique_ptr<MainWindowLinks> m_mainLinks;
+    ListPanelLink m_listPanel;
     QPointer<MainWindow> m_main;
     QPointer<SplashWindow> m_splash;
     QPointer<DigitalClock> m_clock;

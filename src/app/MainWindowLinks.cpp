@@ -5,6 +5,8 @@
 #include "access/windows/PasswordManagementPanel.h"
 #include "access/windows/PasswordPanel.h"
 #include "mainwindow/MainWindow.h"
+#include "notes/NoteTable.h"
+#include "reminders/windows/ReminderListPanel.h"
 #include "reminders/engine/ReminderManager.h"
 #include "store/DbLink.h"
 #include "store/UserTable.h"
@@ -46,7 +48,10 @@ std::vector<PanelEntry> MainWindowLinks::Panels()
 
     std::vector<PanelEntry> panels;
     panels.push_back({text(u"定时提醒"), text(u"[定时提醒]"), text(u"定时提醒按钮"), P::WhenFlagSet,
-                      Permission::ViewReminders, empty(u"定时提醒")});
+                      Permission::ViewReminders, [this, services, &reminders](QWidget* area) -> QWidget* {
+                          m_reminderPanel = new ReminderListPanel(services, reminders, *this, PanelArea::Of(area));
+                          return m_reminderPanel;
+                      }});
     panels.push_back({text(u"通讯管理"), text(u"[通讯管理]"), text(u"通讯管理按钮"), P::WhenFlagSet,
                       Permission::Contacts, empty(u"通讯管理")});
     panels.push_back({text(u"记事管理"), text(u"[记事管理]"), text(u"记事管理按钮"), P::WhenFlagSet,
@@ -124,11 +129,63 @@ void MainWindowLinks::ChooseSection(const QString& section)
         m_window->ChooseSection(section);
 }
 
-// The reminder list's commands act on the list panel; until it is built there is nothing
-// to add to, change, delete or move.
-void MainWindowLinks::AddReminder() {}
-void MainWindowLinks::ChangeReminder() {}
-void MainWindowLinks::DeleteReminder() {}
-void MainWindowLinks::MoveReminderToNotes() {}
+ReminderListPanel* MainWindowLinks::ReminderPanel() const
+{
+    return m_reminderPanel;
+}
+
+// The reminder list's commands act on the list panel.
+void MainWindowLinks::AddReminder()
+{
+    if (m_reminderPanel)
+        m_reminderPanel->Add();
+}
+
+void MainWindowLinks::ChangeReminder()
+{
+    if (m_reminderPanel)
+        m_reminderPanel->Change();
+}
+
+void MainWindowLinks::DeleteReminder()
+{
+    if (m_reminderPanel)
+        m_reminderPanel->Delete();
+}
+
+void MainWindowLinks::MoveReminderToNotes()
+{
+    if (m_reminderPanel)
+        m_reminderPanel->CarryOutMove();
+}
+
+void MainWindowLinks::ShowPasswordPanel()
+{
+    ShowPanel(QStringLiteral("密码验证"));
+}
+
+// The reminder editor is opened here once it exists.
+void MainWindowLinks::OpenEditor(EditorMode /*mode*/, int32_t /*id*/) {}
+
+int32_t MainWindowLinks::InsertNote(const QString& title, const QString& content, DateTime changed, DateTime ends)
+{
+    NoteRecord note;
+    note.bt = title;
+    note.nr = content;
+    note.lx = QStringLiteral("普通记事");
+    note.jsdate = ends;
+    DbConnection& notes = m_context.notes.connection;
+    if (!notes.execute(NoteTable::InsertStatement(), NoteTable::InsertParams(note, changed)))
+        return 0;
+    return static_cast<int32_t>(notes.lastInsertId());
+}
+
+bool MainWindowLinks::RemoveNote(int32_t id)
+{
+    return m_context.notes.connection.executeChange(QStringLiteral("delete from jsbsj where id=?"), {id}) == 1;
+}
+
+// The notes panel shows the new note once it exists.
+void MainWindowLinks::ShowNoteInList(int32_t /*id*/) {}
 
 } // namespace tavrin
