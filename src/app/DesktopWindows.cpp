@@ -11,6 +11,9 @@
 #include "ui/help/MinimisedNotice.h"
 #include "ui/help/ProgramMessages.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace tavrin {
 
 DesktopWindows::DesktopWindows()
@@ -85,6 +88,41 @@ void DesktopWindows::AddReminder()
         return;
     m_main->Present();
     m_main->AddReminderFromTray();
+}
+
+void DesktopWindows::OpenTodayWindow()
+{
+    if (!canOpen())
+        return;
+    const bool made = !m_today;
+    TodayWindow* today = ensure(m_today, m_context->services, m_context->reminders);
+    if (made) {
+        connect(today, &TodayWindow::contentRequested, this, &DesktopWindows::ShowReminderContent);
+        // The date picker answers through TodayWindow::ShowDate once it exists.
+    }
+    today->show();
+    today->raise();
+}
+
+void DesktopWindows::ShowReminderContent(int32_t id, bool onlyIfOpen)
+{
+    if (!canOpen() || (onlyIfOpen && !m_content))
+        return;
+    const bool made = !m_content;
+    ReminderContentWindow* content = ensure(m_content, m_context->services.skin, m_context->reminders);
+    if (made) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            content->move(screen->availableGeometry().center() - content->rect().center());
+        connect(content, &QObject::destroyed, this, [this] {
+            if (m_today)
+                m_today->SetContentWindowOpen(false);
+        });
+    }
+    if (m_today)
+        m_today->SetContentWindowOpen(true);
+    content->Show(id);
+    content->show();
+    content->raise();
 }
 
 bool DesktopWindows::canOpen() const
@@ -177,8 +215,9 @@ void DesktopWindows::DestroyAll()
         return;
     m_destroyed = true;
     delete m_main;
-    // The pop-up, today's window and the reminder editor come next once they exist; then
-    // the message windows, the contact and note editors.
+    // The pop-up and the reminder editor join here once they exist; then the message
+    // windows, the contact and note editors.
+    delete m_today;
     if (m_context)
         m_context->services.messages.CloseAll();
     delete m_splash;
@@ -186,6 +225,7 @@ void DesktopWindows::DestroyAll()
     delete m_notice;
     // Destroyed, not closed: szckxs stays "1" and the clock opens again at the next start.
     delete m_clock;
+    delete m_content;
     m_countdown.reset();
 }
 

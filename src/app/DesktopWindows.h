@@ -8,6 +8,8 @@
 #include "NoProgramWindows.h"
 
 #include "mainwindow/MainWindow.h"
+#include "reminders/windows/ReminderContentWindow.h"
+#include "reminders/windows/TodayWindow.h"
 #include "ui/clock/DigitalClock.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/help/MinimisedNotice.h"
@@ -52,7 +54,9 @@ public:
     void CloseDigitalClock() override;
     bool IsDigitalClockOpen() const override;
 
-    void OpenTodayWindow() override {}
+    void OpenTodayWindow() override;
+    // The reminder in "提醒内容", opening it when onlyIfOpen is false.
+    void ShowReminderContent(int32_t id, bool onlyIfOpen);
     void AddReminder() override;
 
     PopupHandOver& Popup() override { return m_absent.Popup(); }
@@ -67,6 +71,8 @@ public:
     DigitalClock* ClockWindow() const { return m_clock; }
     HelpWindow* Help() const { return m_help; }
     MinimisedNotice* Notice() const { return m_notice; }
+    TodayWindow* Today() const { return m_today; }
+    ReminderContentWindow* Content() const { return m_content; }
     // The countdown window, once a countdown has started.
     CountdownWindow* CountdownShown() const;
 
@@ -96,6 +102,8 @@ private:
     QPointer<DigitalClock> m_clock;
     QPointer<HelpWindow> m_help;
     QPointer<MinimisedNotice> m_notice;
+    QPointer<TodayWindow> m_today;
+    QPointer<ReminderContentWindow> m_content;
 };
 
 } // namespace tavrin
