@@ -29,11 +29,11 @@ constexpr int ReminderCount = 10000;
 
 struct NoLinks final : ReminderListLinks
 {
-    void ShowPasswordPanel() override {}
-    void OpenEditor(EditorMode, int32_t) override {}
+    void ShowPasswordPanel() override { }
+    void OpenEditor(EditorMode, int32_t) override { }
     int32_t InsertNote(const QString&, const QString&, DateTime, DateTime) override { return 0; }
     bool RemoveNote(int32_t) override { return false; }
-    void ShowNoteInList(int32_t) override {}
+    void ShowNoteInList(int32_t) override { }
 };
 
 // 10,000 reminders of every kind in a reminder file, loaded.
@@ -50,8 +50,10 @@ struct Fixture
             qFatal("no reminder file");
         bool ok = reminders.ExecuteSql(QStringLiteral("begin")) == 1;
         for (const ReminderRecord& reminder : bench::ReminderMix(ReminderCount))
-            ok = ok && reminders.ExecuteSql(ReminderTable::InsertStatement(),
-                                            ReminderTable::InsertParams(reminder, clock.now())) == 1;
+            ok = ok
+                && reminders.ExecuteSql(
+                       ReminderTable::InsertStatement(), ReminderTable::InsertParams(reminder, clock.now()))
+                    == 1;
         ok = ok && reminders.ExecuteSql(QStringLiteral("commit")) == 1;
         if (!ok || reminders.LoadReminders() != 1)
             qFatal("no reminders");
@@ -59,11 +61,11 @@ struct Fixture
     }
 
     QTemporaryDir dir;
-    ManualClock clock{DateTime::fromParts(2024, 3, 4, 9)};
+    ManualClock clock{ DateTime::fromParts(2024, 3, 4, 9) };
     std::unique_ptr<SkinSession> skin;
     uitest::WindowRig rig;
     PanelArea area;
-    ReminderManager reminders{clock};
+    ReminderManager reminders{ clock };
     NoLinks links;
 };
 
@@ -73,7 +75,7 @@ Fixture& Shared()
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "reminderlist_benchmark";
-        static char* argv[] = {name, nullptr};
+        static char* argv[] = { name, nullptr };
         return std::make_unique<QApplication>(argc, argv);
     }();
     static Fixture fixture;

@@ -28,7 +28,7 @@ class MainWindowLinks;
 
 // The owner of every window: each is made the first time it is needed, handed the services
 // it works with, and destroyed in the exit order. Windows that are not built yet (the
-// reminder windows) answer as absent: reminders handed to the pop-up are let go.
+// pop-up) answer as absent: reminders handed to the pop-up are let go.
 class DesktopWindows final : public QObject, public ProgramWindows
 {
     Q_OBJECT
@@ -92,7 +92,7 @@ private:
 
     std::optional<ProgramContext> m_context;
     bool m_destroyed = false;
-    // Stands in for the pop-up and the reminder list until they are built.
+    // Stands in for the pop-up until it is built.
     NoProgramWindows m_absent;
     std::unique_ptr<CountdownOnDemand> m_countdown;
     std::unique_ptr<MainWindowLinks> m_mainLinks;

@@ -10,10 +10,10 @@ namespace tavrin {
 struct ReminderChange
 {
     enum class Kind {
-        Saved,         // added or changed (id)
-        Deleted,       // the row is gone (id)
+        Saved, // added or changed (id)
+        Deleted, // the row is gone (id)
         StatusChanged, // paused or resumed (id)
-        Reloaded,      // the whole cache was loaded again (restore, compaction)
+        Reloaded, // the whole cache was loaded again (restore, compaction)
     };
     Kind kind = Kind::Reloaded;
     int32_t id = 0;

@@ -36,8 +36,8 @@ int StatePicture(int32_t stateCode)
 
 QString TodayRow(const ReminderRecord& record)
 {
-    const QString text = FormatDateTime(record.ksdate, 2) + u' ' + KindName(record.txfs) + u' '
-                         + FirstLine(record.txbt).toString();
+    const QString text
+        = FormatDateTime(record.ksdate, 2) + u' ' + KindName(record.txfs) + u' ' + FirstLine(record.txbt).toString();
     if (ByteLength(text) <= TodayRowBytes)
         return text;
     return CutToBytes(text, TodayRowBytes) + QStringLiteral("...");
@@ -46,7 +46,7 @@ QString TodayRow(const ReminderRecord& record)
 QString StripEntry(const ReminderRecord& record)
 {
     QString text = u' ' + FormatDateTime(record.ksdate, 2) + u' ' + KindName(record.txfs) + u' '
-                   + CutToBytes(FirstLine(record.txbt), StripTitleBytes);
+        + CutToBytes(FirstLine(record.txbt), StripTitleBytes);
     const int length = ByteLength(text);
     if (length < StripTextBytes)
         text += QString(StripTextBytes - length, u' ');
@@ -66,8 +66,8 @@ bool KindMatches(const ReminderRecord& record, QStringView word)
 
 void SortByStartMoment(ReminderList& list)
 {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const ReminderRecord& a, const ReminderRecord& b) { return a.ksdate < b.ksdate; });
+    std::stable_sort(
+        list.begin(), list.end(), [](const ReminderRecord& a, const ReminderRecord& b) { return a.ksdate < b.ksdate; });
 }
 
 } // namespace tavrin::ReminderRowTexts

@@ -12,7 +12,11 @@ namespace tavrin {
 class ShownDay
 {
 public:
-    explicit ShownDay(DateTime now) : m_shown(now.datePart()), m_lastToday(now.datePart()) {}
+    explicit ShownDay(DateTime now)
+        : m_shown(now.datePart())
+        , m_lastToday(now.datePart())
+    {
+    }
 
     DateTime Date() const { return m_shown; }
     void Show(DateTime date) { m_shown = date.datePart(); }

@@ -3,8 +3,8 @@
 #include "ReminderListLinks.h"
 #include "ReminderStatePictures.h"
 
-#include "base/FormatDateTime.h"
 #include "base/Clock.h"
+#include "base/FormatDateTime.h"
 #include "reminders/engine/ReminderManager.h"
 #include "reminders/engine/ReminderRowTexts.h"
 #include "state/ProgramState.h"
@@ -39,8 +39,8 @@ const QString KindFieldLabel = QStringLiteral("提醒方式：");
 
 } // namespace
 
-ReminderListPanel::ReminderListPanel(const WindowServices& services, ReminderManager& reminders,
-                                     ReminderListLinks& links, PanelArea* area)
+ReminderListPanel::ReminderListPanel(
+    const WindowServices& services, ReminderManager& reminders, ReminderListLinks& links, PanelArea* area)
     : SkinnedPanel(services.skin, area, text(Name))
     , m_services(services)
     , m_reminders(reminders)
@@ -86,10 +86,8 @@ ReminderListPanel::ReminderListPanel(const WindowServices& services, ReminderMan
         PictureButton* button;
         const char16_t* name;
         int x;
-    } buttons[] = {{m_searchButton, u"定时提醒查询按钮", 548},
-                   {m_addButton, u"添加定时提醒按钮", 628},
-                   {m_changeButton, u"修改定时提醒按钮", 708},
-                   {m_deleteButton, u"删除定时提醒按钮", 789}};
+    } buttons[] = { { m_searchButton, u"定时提醒查询按钮", 548 }, { m_addButton, u"添加定时提醒按钮", 628 },
+        { m_changeButton, u"修改定时提醒按钮", 708 }, { m_deleteButton, u"删除定时提醒按钮", 789 } };
     for (const auto& b : buttons) {
         b.button->setObjectName(text(b.name));
         b.button->setGeometry(b.x, 3, ButtonWidth, ButtonHeight);
@@ -106,7 +104,7 @@ ReminderListPanel::ReminderListPanel(const WindowServices& services, ReminderMan
     connect(m_fields, &QComboBox::activated, this, [this](int index) { ChooseField(m_fields->itemText(index)); });
     connect(m_searchBox, &QLineEdit::returnPressed, this, &ReminderListPanel::Search);
     connect(m_searchBox, &QLineEdit::textChanged, this,
-            [this](const QString& typed) { m_clear->setVisible(!typed.isEmpty()); });
+        [this](const QString& typed) { m_clear->setVisible(!typed.isEmpty()); });
     connect(m_refresh, &QPushButton::clicked, this, &ReminderListPanel::Refresh);
     connect(m_clear, &QPushButton::clicked, this, &ReminderListPanel::ClearSearch);
     connect(m_searchButton, &PictureButton::clicked, this, &ReminderListPanel::Search);
@@ -119,8 +117,8 @@ ReminderListPanel::ReminderListPanel(const WindowServices& services, ReminderMan
         if (id > 0)
             changeFromButton();
     });
-    connect(m_driver.get(), &DrawnListDriver::rowMenuRequested, this,
-            [this](int /*id*/, QPoint at) { m_menu->popup(at); });
+    connect(
+        m_driver.get(), &DrawnListDriver::rowMenuRequested, this, [this](int /*id*/, QPoint at) { m_menu->popup(at); });
     connect(&m_services.state, &ProgramState::listAppearanceChanged, this, [this] {
         buildList();
         DrawPage(m_first);
@@ -158,8 +156,8 @@ void ReminderListPanel::buildList()
     const auto style = multiLine ? DrawnListLayout::Style::MultiLine : DrawnListLayout::Style::SingleLine;
     if (m_box->height() <= 0)
         return;
-    DrawnListLayout::Reminders(style).Build(m_list, m_box, DrawnListLayout::PanelArea(m_box->width(), height()),
-                                             m_services.state.ListFontSize());
+    DrawnListLayout::Reminders(style).Build(
+        m_list, m_box, DrawnListLayout::PanelArea(m_box->width(), height()), m_services.state.ListFontSize());
 }
 
 void ReminderListPanel::FillRow(DrawnList& list, int row, int record)
@@ -176,7 +174,7 @@ void ReminderListPanel::FillRow(DrawnList& list, int row, int record)
         list.SetCellText(row, 4, texts.mode, face, size, false, Qt::black, false, false, false);
         list.SetCellText(row, 5, texts.type, face, size, false, Qt::black, false, false, false);
     } else {
-        const QString cells[] = {texts.date, texts.time, texts.mode, texts.type, texts.title};
+        const QString cells[] = { texts.date, texts.time, texts.mode, texts.type, texts.title };
         for (int column = 2; column <= 6; ++column)
             list.SetCellText(row, column, cells[column - 2], face, size, false, Qt::black, false, false, false);
     }
@@ -286,14 +284,14 @@ void ReminderListPanel::Change()
     m_copyPending = false;
     const int32_t id = SelectedId();
     if (id == 0) {
-        m_services.messages.ShowMessage(copy ? QStringLiteral("请先选择要复制的定时提醒！")
-                                             : QStringLiteral("请选择要修改的记录！"));
+        m_services.messages.ShowMessage(
+            copy ? QStringLiteral("请先选择要复制的定时提醒！") : QStringLiteral("请选择要修改的记录！"));
         return;
     }
     // A copy adds a reminder: it is guarded by the add right as well as the change right.
     const ProgramState& state = m_services.state;
-    const bool flagSet = state.NeedsPassword(Permission::ChangeReminder)
-                         || (copy && state.NeedsPassword(Permission::AddReminder));
+    const bool flagSet
+        = state.NeedsPassword(Permission::ChangeReminder) || (copy && state.NeedsPassword(Permission::AddReminder));
     if (asksPassword(flagSet, QStringLiteral("修改提醒"))) {
         m_copyPending = copy;
         m_links.ShowPasswordPanel();
@@ -345,8 +343,8 @@ void ReminderListPanel::setStatus(int32_t mode)
 {
     const int32_t id = SelectedId();
     if (id == 0) {
-        m_services.messages.ShowMessage(mode == 0 ? QStringLiteral("请选择要置提醒状态的提醒！")
-                                                  : QStringLiteral("请选择要置暂停状态的提醒！"));
+        m_services.messages.ShowMessage(
+            mode == 0 ? QStringLiteral("请选择要置提醒状态的提醒！") : QStringLiteral("请选择要置暂停状态的提醒！"));
         return;
     }
     if (!m_reminders.SetStatus(id, mode))

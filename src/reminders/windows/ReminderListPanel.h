@@ -34,10 +34,10 @@ class ReminderListPanel final : public SkinnedPanel, private DrawnListRows, publ
 
 public:
     static constexpr const char16_t* Name = u"定时提醒";
-    static constexpr const char16_t* Fields[] = {u"提醒标题", u"提醒内容", u"提醒类型", u"提醒方式"};
+    static constexpr const char16_t* Fields[] = { u"提醒标题", u"提醒内容", u"提醒类型", u"提醒方式" };
 
-    ReminderListPanel(const WindowServices& services, ReminderManager& reminders, ReminderListLinks& links,
-                      PanelArea* area);
+    ReminderListPanel(
+        const WindowServices& services, ReminderManager& reminders, ReminderListLinks& links, PanelArea* area);
     ~ReminderListPanel() override;
 
     // The list query for the field label ("提醒标题：" … or empty for all) and the word.

@@ -13,9 +13,8 @@ namespace {
 QImage drawPicture(int code)
 {
     // Active, paused, due today, passed, expired, advance notice, snoozed, range ended.
-    static const QColor colours[] = {QColor(37, 99, 235),  QColor(148, 163, 184), QColor(234, 138, 20),
-                                     QColor(100, 116, 139), QColor(220, 38, 38),  QColor(22, 163, 74),
-                                     QColor(147, 51, 234), QColor(71, 85, 105)};
+    static const QColor colours[] = { QColor(37, 99, 235), QColor(148, 163, 184), QColor(234, 138, 20),
+        QColor(100, 116, 139), QColor(220, 38, 38), QColor(22, 163, 74), QColor(147, 51, 234), QColor(71, 85, 105) };
     QImage image(96, 96, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

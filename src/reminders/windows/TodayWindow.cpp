@@ -42,7 +42,7 @@ constexpr int StripTextX = 10;
 constexpr int StripRestY = 10;
 constexpr int StripBelowY = 32;
 constexpr int StripGoneY = -32;
-constexpr int AlphaSteps[] = {26, 52, 77, 102, 128, 154, 180, 206, 230, 255};
+constexpr int AlphaSteps[] = { 26, 52, 77, 102, 128, 154, 180, 206, 230, 255 };
 
 QImage stripBackground()
 {
@@ -89,14 +89,13 @@ TodayWindow::TodayWindow(const WindowServices& services, ReminderManager& remind
     menuButton->resize(30, 18);
     menuButton->move(close->x() - 30, close->y());
     connect(menuButton, &QAbstractButton::clicked, this,
-            [this, menuButton] { m_menu->popup(menuButton->mapToGlobal(QPoint(0, menuButton->height()))); });
+        [this, menuButton] { m_menu->popup(menuButton->mapToGlobal(QPoint(0, menuButton->height()))); });
 
     m_dateLabel->setObjectName(QStringLiteral("日期标签"));
     m_dateLabel->setGeometry(8, 61, 170, 18);
     m_dateLabel->installEventFilter(this);
-    m_links.append(qMakePair(m_dateLabel, std::function<void()>([this] {
-                                 emit datePickerRequested(mapToGlobal(QPoint(5, 77)), m_day.Date());
-                             })));
+    m_links.append(qMakePair(m_dateLabel,
+        std::function<void()>([this] { emit datePickerRequested(mapToGlobal(QPoint(5, 77)), m_day.Date()); })));
     addLink(QStringLiteral("<"), 185);
     m_links.last().second = [this] { StepDays(-1); };
     addLink(QStringLiteral("昨天"), 231);
@@ -179,7 +178,7 @@ TodayWindow::TodayWindow(const WindowServices& services, ReminderManager& remind
     m_onTopAction = m_menu->addAction(QStringLiteral("窗口置顶显示"), this, &TodayWindow::ToggleOnTop);
     m_rememberAction = m_menu->addAction(QStringLiteral("记录窗口位置"), this, &TodayWindow::ToggleRememberPosition);
     m_hideWhenEmptyAction = m_menu->addAction(QStringLiteral("没提醒不显示"), this, &TodayWindow::ToggleHideWhenEmpty);
-    for (QAction* action : {m_onTopAction, m_rememberAction, m_hideWhenEmptyAction})
+    for (QAction* action : { m_onTopAction, m_rememberAction, m_hideWhenEmptyAction })
         action->setCheckable(true);
     m_menu->addAction(QStringLiteral("关闭"), this, &QWidget::close);
 
@@ -213,8 +212,7 @@ TransparentLabel* TodayWindow::addLink(const QString& text, int x)
 
 bool TodayWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (const auto& [label, run] : m_links) {
             if (label == watched && run) {
                 run();
@@ -237,8 +235,8 @@ void TodayWindow::OnSkinApplied()
 
 void TodayWindow::buildList()
 {
-    DrawnListLayout::TodayReminders().Build(m_list, m_listBox, QRect(0, 0, Width, ListHeight - 105),
-                                            m_services.state.ListFontSize());
+    DrawnListLayout::TodayReminders().Build(
+        m_list, m_listBox, QRect(0, 0, Width, ListHeight - 105), m_services.state.ListFontSize());
 }
 
 void TodayWindow::readSettings()
@@ -267,7 +265,7 @@ QPoint TodayWindow::lowerRight(QSize size) const
         return {};
     const QRect whole = screen->geometry();
     const QPoint corner(whole.right() + 1 - size.width() - 5,
-                        whole.bottom() + 1 - size.height() - m_services.state.TaskbarHeight() - 5);
+        whole.bottom() + 1 - size.height() - m_services.state.TaskbarHeight() - 5);
     return withinScreen(corner, size);
 }
 
@@ -279,7 +277,7 @@ QPoint TodayWindow::withinScreen(QPoint topLeft, QSize size) const
     const QRect free = screen->availableGeometry();
     const int x = std::clamp(topLeft.x(), free.left(), std::max(free.left(), free.right() + 1 - size.width()));
     const int y = std::clamp(topLeft.y(), free.top(), std::max(free.top(), free.bottom() + 1 - size.height()));
-    return {x, y};
+    return { x, y };
 }
 
 void TodayWindow::placeAtLowerRight()
@@ -346,7 +344,7 @@ void TodayWindow::FillRow(DrawnList& list, int row, int record)
     const ReminderRecord& reminder = m_reminders[record - 1];
     list.SetCellPicture(row, 1, ReminderStatePicture(m_manager.ReminderState(reminder)));
     list.SetCellText(row, 2, ReminderRowTexts::TodayRow(reminder), SongTi, m_services.state.ListFontSize(), false,
-                     Qt::black, false, false, false);
+        Qt::black, false, false, false);
     list.SetRowId(row, reminder.id);
 }
 
@@ -414,7 +412,7 @@ void TodayWindow::setStripText(int which, int y, int entry)
 
 QStringList TodayWindow::StripTexts() const
 {
-    return {m_stripBox->ObjectText(m_stripTexts[0]), m_stripBox->ObjectText(m_stripTexts[1])};
+    return { m_stripBox->ObjectText(m_stripTexts[0]), m_stripBox->ObjectText(m_stripTexts[1]) };
 }
 
 void TodayWindow::ScrollTick()
@@ -441,7 +439,7 @@ bool TodayWindow::IsCovered() const
 {
     const ProgramState& state = m_services.state;
     return state.NeedsPassword(Permission::ViewReminders) && !state.IsLoggedIn()
-           && !(state.Login().sectionVerified && m_coverLifted);
+        && !(state.Login().sectionVerified && m_coverLifted);
 }
 
 void TodayWindow::updateCover()

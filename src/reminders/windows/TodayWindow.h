@@ -123,8 +123,8 @@ private:
 
     AnimationBox* m_stripBox;
     QStringList m_stripEntries;
-    int m_stripTexts[2] = {0, 0};
-    int m_stripEntryOf[2] = {0, 0};
+    int m_stripTexts[2] = { 0, 0 };
+    int m_stripEntryOf[2] = { 0, 0 };
     int m_pause = 0;
     QTimer m_scroll;
     QTimer m_refresh;

@@ -19,13 +19,13 @@ TEST(FirstLineTest, EndsBeforeAnyKindOfLineBreak)
         const char16_t* text;
         const char16_t* first;
     } cases[] = {
-        {u"", u""},
-        {u"one line", u"one line"},
-        {u"old data\r\nsecond", u"old data"},
-        {u"typed here\nsecond", u"typed here"},
-        {u"lone cr\rsecond", u"lone cr"},
-        {u"\nstarts with a break", u""},
-        {u"中文标题\r\n内容", u"中文标题"},
+        { u"", u"" },
+        { u"one line", u"one line" },
+        { u"old data\r\nsecond", u"old data" },
+        { u"typed here\nsecond", u"typed here" },
+        { u"lone cr\rsecond", u"lone cr" },
+        { u"\nstarts with a break", u"" },
+        { u"中文标题\r\n内容", u"中文标题" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(FirstLine(QString::fromUtf16(c.text)).toString(), QString::fromUtf16(c.first))
@@ -45,14 +45,14 @@ TEST(ReminderRowTextsTest, CutLineKeepsTheFirstLineWithinTheLimitAndNeverSplitsA
         int limit;
         QString shown;
     } cases[] = {
-        {"fits", QStringLiteral("short"), 76, QStringLiteral("short")},
-        {"exactly the limit", QString(76, u'a'), 76, QString(76, u'a')},
-        {"200 bytes", ascii200, 76, QString(76, u'a') + QStringLiteral("...")},
-        {"whole Chinese characters", chinese, 76, QString(38, u'中') + QStringLiteral("...")},
-        {"cut falls inside a character", oddChinese, 76, u'x' + QString(37, u'中') + QStringLiteral("...")},
-        {"second line dropped", QStringLiteral("first\r\nsecond"), 76, QStringLiteral("first")},
-        {"long first line still cut", QString(30, u'b') + u'\n' + QStringLiteral("x"), 16,
-         QString(16, u'b') + QStringLiteral("...")},
+        { "fits", QStringLiteral("short"), 76, QStringLiteral("short") },
+        { "exactly the limit", QString(76, u'a'), 76, QString(76, u'a') },
+        { "200 bytes", ascii200, 76, QString(76, u'a') + QStringLiteral("...") },
+        { "whole Chinese characters", chinese, 76, QString(38, u'中') + QStringLiteral("...") },
+        { "cut falls inside a character", oddChinese, 76, u'x' + QString(37, u'中') + QStringLiteral("...") },
+        { "second line dropped", QStringLiteral("first\r\nsecond"), 76, QStringLiteral("first") },
+        { "long first line still cut", QString(30, u'b') + u'\n' + QStringLiteral("x"), 16,
+            QString(16, u'b') + QStringLiteral("...") },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Texts::CutLine(c.text, c.limit), c.shown) << c.name;
@@ -78,7 +78,7 @@ TEST(ReminderRowTextsTest, PanelRowsUseTheirStyleLimitsAndTheLongKindName)
 
 TEST(ReminderRowTextsTest, StateCodesOutsideTheEightPicturesShowTheFirst)
 {
-    const std::pair<int, int> cases[] = {{0, 0}, {3, 3}, {7, 7}, {8, 0}, {-1, 0}, {100, 0}};
+    const std::pair<int, int> cases[] = { { 0, 0 }, { 3, 3 }, { 7, 7 }, { 8, 0 }, { -1, 0 }, { 100, 0 } };
     for (const auto& [code, picture] : cases)
         EXPECT_EQ(Texts::StatePicture(code), picture) << code;
 }
@@ -110,8 +110,8 @@ TEST(ReminderRowTextsTest, KindSearchMatchesTheLongNamesAndSortingIsStableByStar
     EXPECT_TRUE(Texts::KindMatches(lunar, u"每月"));
     EXPECT_FALSE(Texts::KindMatches(lunar, u"*每月"));
 
-    ReminderList list{RecordBuilder(0, At(2024, 5, 1)).id(1).get(), RecordBuilder(0, At(2024, 1, 1)).id(2).get(),
-                      RecordBuilder(0, At(2024, 5, 1)).id(3).get()};
+    ReminderList list{ RecordBuilder(0, At(2024, 5, 1)).id(1).get(), RecordBuilder(0, At(2024, 1, 1)).id(2).get(),
+        RecordBuilder(0, At(2024, 5, 1)).id(3).get() };
     Texts::SortByStartMoment(list);
     EXPECT_EQ(list[0].id, 2);
     EXPECT_EQ(list[1].id, 1);

@@ -21,12 +21,12 @@ TEST(ShownDayTest, StepsAndTitlesAcrossTheYearEnd)
         DateTime shown;
         const char16_t* title;
     } steps[] = {
-        {">", [&] { day.Step(1); }, At(2025, 1, 1), u"明天提醒"},
-        {">", [&] { day.Step(1); }, At(2025, 1, 2), u"2025-01-02"},
-        {"昨天", [&] { day.ShowRelativeToToday(now, -1); }, At(2024, 12, 30), u"昨天提醒"},
-        {"<", [&] { day.Step(-1); }, At(2024, 12, 29), u"2024-12-29"},
-        {"今天", [&] { day.ShowRelativeToToday(now, 0); }, At(2024, 12, 31), u"今天提醒"},
-        {"picked", [&] { day.Show(At(2025, 2, 28, 23, 59)); }, At(2025, 2, 28), u"2025-02-28"},
+        { ">", [&] { day.Step(1); }, At(2025, 1, 1), u"明天提醒" },
+        { ">", [&] { day.Step(1); }, At(2025, 1, 2), u"2025-01-02" },
+        { "昨天", [&] { day.ShowRelativeToToday(now, -1); }, At(2024, 12, 30), u"昨天提醒" },
+        { "<", [&] { day.Step(-1); }, At(2024, 12, 29), u"2024-12-29" },
+        { "今天", [&] { day.ShowRelativeToToday(now, 0); }, At(2024, 12, 31), u"今天提醒" },
+        { "picked", [&] { day.Show(At(2025, 2, 28, 23, 59)); }, At(2025, 2, 28), u"2025-02-28" },
     };
     for (const auto& s : steps) {
         s.run();

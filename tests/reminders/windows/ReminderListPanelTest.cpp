@@ -16,8 +16,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -36,7 +36,7 @@ DateTime At(int y, int mo, int d, int h = 0, int mi = 0)
 struct RecordingLinks final : ReminderListLinks
 {
     void ShowPasswordPanel() override { ++passwordPanels; }
-    void OpenEditor(EditorMode mode, int32_t id) override { editors.append({mode, id}); }
+    void OpenEditor(EditorMode mode, int32_t id) override { editors.append({ mode, id }); }
     int32_t InsertNote(const QString& title, const QString& content, DateTime, DateTime) override
     {
         notes.append(title + u'|' + content);
@@ -72,9 +72,8 @@ struct Rig
         area.resize(1096, 588);
         QObject::connect(&window.messages, &ProgramMessages::opened, [this](MessageWindow* message) {
             shown.append(message->Text());
-            QTimer::singleShot(0, message, [this, message] {
-                QTest::keyClick(message, confirm ? Qt::Key_Return : Qt::Key_Escape);
-            });
+            QTimer::singleShot(
+                0, message, [this, message] { QTest::keyClick(message, confirm ? Qt::Key_Return : Qt::Key_Escape); });
         });
     }
 
@@ -109,10 +108,10 @@ struct Rig
 
     QTemporaryDir dir;
     QString path;
-    ManualClock clock{At(2024, 6, 1, 8)};
+    ManualClock clock{ At(2024, 6, 1, 8) };
     uitest::WindowRig window;
     PanelArea area;
-    ReminderManager reminders{clock};
+    ReminderManager reminders{ clock };
     RecordingLinks links;
     std::unique_ptr<ReminderListPanel> panel;
     QStringList shown;
@@ -136,7 +135,7 @@ private slots:
     {
         Rig rig(*m_skin);
         const int32_t longTitle = rig.add(QString(200, u'a'), At(2024, 6, 3, 9, 30), ReminderKind::Weekly,
-                                          QStringLiteral("一个很长的类型名称超过十六字节"));
+            QStringLiteral("一个很长的类型名称超过十六字节"));
         const int32_t twoLines = rig.add(QStringLiteral("第一行\n第二行"), At(2024, 6, 2, 7));
         const int32_t paused = rig.add(QStringLiteral("暂停的"), At(2024, 6, 4));
         QCOMPARE(rig.reminders.SetStatus(paused, 1), 1);
@@ -144,7 +143,7 @@ private slots:
         ReminderListPanel& panel = rig.open();
 
         // Ordered by start.
-        QCOMPARE(rig.listedIds(), (QList<int32_t>{twoLines, longTitle, paused}));
+        QCOMPARE(rig.listedIds(), (QList<int32_t>{ twoLines, longTitle, paused }));
         QCOMPARE(rig.cell(1, 6), QStringLiteral("第一行"));
         QCOMPARE(rig.cell(2, 2), QStringLiteral("2024-06-03"));
         QCOMPARE(rig.cell(2, 3), QStringLiteral("09:30:00"));
@@ -155,8 +154,7 @@ private slots:
             const ReminderRecord& r = panel.Listed()[row - 1];
             const QImage expected = ReminderStatePicture(rig.reminders.ReminderState(r));
             QCOMPARE(rig.panel->List().Canvas()->ObjectImage(panel.List().CellElement(row, 1)).cacheKey() != 0, true);
-            QCOMPARE(rig.panel->List().Canvas()->ObjectImage(panel.List().CellElement(row, 1)).size(),
-                     expected.size());
+            QCOMPARE(rig.panel->List().Canvas()->ObjectImage(panel.List().CellElement(row, 1)).size(), expected.size());
         }
         QVERIFY(rig.reminders.ReminderState(panel.Listed()[2]) != rig.reminders.ReminderState(panel.Listed()[0]));
 
@@ -183,12 +181,12 @@ private slots:
             const char16_t* word;
             QList<int32_t> found;
         } cases[] = {
-            {u"提醒内容", u"电话 content", {call}},
-            {u"提醒方式", u"每", {meeting, call, lunar}},
-            {u"提醒方式", u"农历", {lunar}},
-            {u"提醒方式", u"每周", {meeting}},
-            {u"提醒类型", u"普通", {meeting, call, lunar}},
-            {u"提醒标题", u"会", {meeting}},
+            { u"提醒内容", u"电话 content", { call } },
+            { u"提醒方式", u"每", { meeting, call, lunar } },
+            { u"提醒方式", u"农历", { lunar } },
+            { u"提醒方式", u"每周", { meeting } },
+            { u"提醒类型", u"普通", { meeting, call, lunar } },
+            { u"提醒标题", u"会", { meeting } },
         };
         for (const auto& c : cases) {
             panel.ChooseField(QString::fromUtf16(c.field));
@@ -202,13 +200,13 @@ private slots:
 
         panel.ClearSearch();
         QVERIFY(panel.ClearButton()->isHidden());
-        QCOMPARE(rig.listedIds(), (QList<int32_t>{meeting}));
+        QCOMPARE(rig.listedIds(), (QList<int32_t>{ meeting }));
         panel.Search();
-        QCOMPARE(rig.shown, QStringList{QStringLiteral("请输入要查询的提醒标题！")});
-        QCOMPARE(rig.listedIds(), (QList<int32_t>{meeting}));
+        QCOMPARE(rig.shown, QStringList{ QStringLiteral("请输入要查询的提醒标题！") });
+        QCOMPARE(rig.listedIds(), (QList<int32_t>{ meeting }));
 
         panel.Refresh();
-        QCOMPARE(rig.listedIds(), (QList<int32_t>{meeting, call, lunar}));
+        QCOMPARE(rig.listedIds(), (QList<int32_t>{ meeting, call, lunar }));
         QVERIFY(panel.RefreshButton()->isHidden());
     }
 
@@ -228,7 +226,7 @@ private slots:
         rig.select(ids.last());
         rig.confirm = false;
         panel.Delete();
-        QCOMPARE(rig.shown, QStringList{QStringLiteral("是否真的要删除选中的提醒？")});
+        QCOMPARE(rig.shown, QStringList{ QStringLiteral("是否真的要删除选中的提醒？") });
         QCOMPARE(panel.Listed().size(), 25);
 
         rig.confirm = true;
@@ -242,7 +240,7 @@ private slots:
 
         rig.shown.clear();
         panel.Delete();
-        QCOMPARE(rig.shown, QStringList{QStringLiteral("请选择要删除的记录！")});
+        QCOMPARE(rig.shown, QStringList{ QStringLiteral("请选择要删除的记录！") });
     }
 
     void passwordRulesComeBeforeTheQuestions()
@@ -254,7 +252,7 @@ private slots:
         rig.select(id);
 
         // Delete right set: the password panel, no question, nothing deleted.
-        rig.window.state.SetPermissions({0, 0, 0, 1, 0, 0});
+        rig.window.state.SetPermissions({ 0, 0, 0, 1, 0, 0 });
         panel.Delete();
         QCOMPARE(rig.links.passwordPanels, 1);
         QVERIFY(rig.shown.isEmpty());
@@ -262,7 +260,7 @@ private slots:
         QCOMPARE(rig.reminders.CountReminders(), 1);
 
         // A copy adds a reminder: the add right alone asks for it, and the copy follows the password.
-        rig.window.state.SetPermissions({0, 1, 0, 0, 0, 0});
+        rig.window.state.SetPermissions({ 0, 1, 0, 0, 0, 0 });
         panel.Copy();
         QCOMPARE(rig.links.passwordPanels, 2);
         QVERIFY(rig.links.editors.isEmpty());
@@ -306,9 +304,9 @@ private slots:
         QVERIFY(rig.shown.isEmpty());
 
         rig.select(id);
-        QCOMPARE(rig.reminders.ExecuteSql(QStringLiteral("delete from txsj where id=?"), {id}), 1);
+        QCOMPARE(rig.reminders.ExecuteSql(QStringLiteral("delete from txsj where id=?"), { id }), 1);
         panel.SetPaused();
-        QCOMPARE(rig.shown, QStringList{QStringLiteral("设置提醒状态失败，可能该提醒已删除！")});
+        QCOMPARE(rig.shown, QStringList{ QStringLiteral("设置提醒状态失败，可能该提醒已删除！") });
     }
 
     void moveToNotesTakesTheWholeContentAndUndoesTheNoteWhenTheDeleteFails()
@@ -325,13 +323,13 @@ private slots:
         rig.window.state.SetLoggedIn(true);
 
         panel.MoveToNotes();
-        QCOMPARE(rig.shown, QStringList{QStringLiteral("请先选择要移到记事管理的提醒！")});
+        QCOMPARE(rig.shown, QStringList{ QStringLiteral("请先选择要移到记事管理的提醒！") });
 
         rig.select(r.id);
         panel.MoveToNotes();
-        QCOMPARE(rig.links.notes, QStringList{r.txbt + u'|' + r.txnr});
-        QCOMPARE(rig.links.shownNotes, QList<int32_t>{7});
-        QCOMPARE(rig.listedIds(), QList<int32_t>{kept});
+        QCOMPARE(rig.links.notes, QStringList{ r.txbt + u'|' + r.txnr });
+        QCOMPARE(rig.links.shownNotes, QList<int32_t>{ 7 });
+        QCOMPARE(rig.listedIds(), QList<int32_t>{ kept });
         QCOMPARE(rig.reminders.CountReminders(), 1);
 
         // The reminder cannot be deleted: the note goes again and both lists stay.
@@ -339,9 +337,9 @@ private slots:
         rig.select(kept);
         rig.links.beforeNoteAnswer = [&rig] { rig.reminders.CloseStore(); };
         panel.MoveToNotes();
-        QCOMPARE(rig.links.removedNotes, QList<int32_t>{7});
+        QCOMPARE(rig.links.removedNotes, QList<int32_t>{ 7 });
         QCOMPARE(rig.shown.last(), QStringLiteral("移动提醒到记事本失败！"));
-        QCOMPARE(rig.listedIds(), QList<int32_t>{kept});
+        QCOMPARE(rig.listedIds(), QList<int32_t>{ kept });
         QCOMPARE(rig.reminders.FindCached(kept), 1);
     }
 
@@ -365,7 +363,7 @@ private slots:
         ReminderListPanel& panel = rig.open();
         QCOMPARE(panel.Listed().size(), 0);
         const int32_t id = rig.add(QStringLiteral("新提醒"), At(2024, 6, 3));
-        QCOMPARE(rig.listedIds(), QList<int32_t>{id});
+        QCOMPARE(rig.listedIds(), QList<int32_t>{ id });
         QCOMPARE(rig.cell(1, 6), QStringLiteral("新提醒"));
         // The editor's own append after the save does not list it twice.
         panel.appendListedReminder(rig.reminders.cache().first());

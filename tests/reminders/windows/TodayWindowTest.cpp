@@ -16,8 +16,8 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -68,7 +68,7 @@ struct Rig
     QString path;
     ManualClock clock;
     uitest::WindowRig window;
-    ReminderManager reminders{clock};
+    ReminderManager reminders{ clock };
     std::unique_ptr<TodayWindow> today;
 };
 
@@ -117,13 +117,13 @@ private slots:
             const char16_t* date;
             int rows;
         } steps[] = {
-            {">", [&] { today.StepDays(1); }, u"明天提醒", u"日期：2025-01-01", 1},
-            {">", [&] { today.StepDays(1); }, u"2025-01-02", u"日期：2025-01-02", 0},
-            {"今天", [&] { today.ShowRelativeToToday(0); }, u"今天提醒", u"日期：2024-12-31", 0},
-            {"昨天", [&] { today.ShowRelativeToToday(-1); }, u"昨天提醒", u"日期：2024-12-30", 0},
-            {"<", [&] { today.StepDays(-1); }, u"2024-12-29", u"日期：2024-12-29", 0},
-            {"明天", [&] { today.ShowRelativeToToday(1); }, u"明天提醒", u"日期：2025-01-01", 1},
-            {"picked", [&] { today.ShowDate(At(2025, 1, 1, 18)); }, u"明天提醒", u"日期：2025-01-01", 1},
+            { ">", [&] { today.StepDays(1); }, u"明天提醒", u"日期：2025-01-01", 1 },
+            { ">", [&] { today.StepDays(1); }, u"2025-01-02", u"日期：2025-01-02", 0 },
+            { "今天", [&] { today.ShowRelativeToToday(0); }, u"今天提醒", u"日期：2024-12-31", 0 },
+            { "昨天", [&] { today.ShowRelativeToToday(-1); }, u"昨天提醒", u"日期：2024-12-30", 0 },
+            { "<", [&] { today.StepDays(-1); }, u"2024-12-29", u"日期：2024-12-29", 0 },
+            { "明天", [&] { today.ShowRelativeToToday(1); }, u"明天提醒", u"日期：2025-01-01", 1 },
+            { "picked", [&] { today.ShowDate(At(2025, 1, 1, 18)); }, u"明天提醒", u"日期：2025-01-01", 1 },
         };
         for (const auto& s : steps) {
             s.run();
@@ -169,7 +169,7 @@ private slots:
         today.SetStripStyle();
         QCOMPARE(today.size(), QSize(480, 32));
         QCOMPARE(rig.window.setting("jtck", "xsfs"), QStringLiteral("1"));
-        QCOMPARE(today.StripTexts(), (QStringList{QStringLiteral("今日没有提醒"), QStringLiteral("今日没有提醒")}));
+        QCOMPARE(today.StripTexts(), (QStringList{ QStringLiteral("今日没有提醒"), QStringLiteral("今日没有提醒") }));
         QVERIFY(std::abs(today.y() + today.height() - listBottom) <= 50);
 
         rig.add(QStringLiteral("第一个"), At(2024, 12, 31, 9));
@@ -191,7 +191,7 @@ private slots:
     {
         Rig rig(*m_skin);
         rig.add(QStringLiteral("秘密"), At(2024, 12, 31, 9));
-        rig.window.state.SetPermissions({1, 0, 0, 0, 0, 0});
+        rig.window.state.SetPermissions({ 1, 0, 0, 0, 0, 0 });
         TodayWindow& today = rig.open();
         QVERIFY(today.IsCovered());
         today.SetStripStyle();
@@ -235,8 +235,8 @@ private slots:
         Rig rig(*m_skin);
         const QString content = QString(80, u'长') + QStringLiteral("\r\n第二段\r\n第三段");
         const int32_t first = rig.add(QStringLiteral("标题一"), At(2024, 12, 31, 9), ReminderKind::Once, content);
-        const int32_t second = rig.add(QStringLiteral("标题二"), At(2024, 12, 31, 10), ReminderKind::Once,
-                                       QStringLiteral("另一个"));
+        const int32_t second
+            = rig.add(QStringLiteral("标题二"), At(2024, 12, 31, 10), ReminderKind::Once, QStringLiteral("另一个"));
         QCOMPARE(rig.reminders.LoadReminders(), 1);
         ReminderContentWindow window(*m_skin, rig.reminders);
         QCOMPARE(window.size(), QSize(450, 300));
