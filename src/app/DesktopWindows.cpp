@@ -14,9 +14,15 @@
 #include "ui/help/MinimisedNotice.h"
 #include "ui/help/ProgramMessages.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace tavrin {
 
-DesktopWindows::DesktopWindows() = default;
+DesktopWindows::DesktopWindows()
+    : m_listPanel([this]() -> ReminderListPanel* { return m_mainLinks ? m_mainLinks->ReminderPanel() : nullptr; })
+{
+}
 
 DesktopWindows::~DesktopWindows()
 {
@@ -89,6 +95,41 @@ void DesktopWindows::AddReminder()
         return;
     m_main->Present();
     m_main->AddReminderFromTray();
+}
+
+void DesktopWindows::OpenTodayWindow()
+{
+    if (!canOpen())
+        return;
+    const bool made = !m_today;
+    TodayWindow* today = ensure(m_today, m_context->services, m_context->reminders);
+    if (made) {
+        connect(today, &TodayWindow::contentRequested, this, &DesktopWindows::ShowReminderContent);
+        // The date picker answers through TodayWindow::ShowDate once it exists.
+    }
+    today->show();
+    today->raise();
+}
+
+void DesktopWindows::ShowReminderContent(int32_t id, bool onlyIfOpen)
+{
+    if (!canOpen() || (onlyIfOpen && !m_content))
+        return;
+    const bool made = !m_content;
+    ReminderContentWindow* content = ensure(m_content, m_context->services.skin, m_context->reminders);
+    if (made) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            content->move(screen->availableGeometry().center() - content->rect().center());
+        connect(content, &QObject::destroyed, this, [this] {
+            if (m_today)
+                m_today->SetContentWindowOpen(false);
+        });
+    }
+    if (m_today)
+        m_today->SetContentWindowOpen(true);
+    content->Show(id);
+    content->show();
+    content->raise();
 }
 
 bool DesktopWindows::canOpen() const
@@ -178,6 +219,10 @@ void DesktopWindows::OpenReminderEditor(int32_t id, bool copy)
             ListPanel().replaceListedReminder(reminder);
             ListPanel().redrawCurrentPage();
         });
+        connect(m_editor, &ReminderEditor::reminderAdded, this, [this](const ReminderRecord& reminder) {
+            ListPanel().appendListedReminder(reminder);
+            ListPanel().redrawCurrentPage();
+        });
     }
     if (m_editor->isVisible()) {
         m_editor->raise();
@@ -216,6 +261,7 @@ void DesktopWindows::DestroyAll()
     // The pop-up, today's window and the reminder editor come next once they exist; then
     // the message windows, the contact and note editors.
     m_popup.Destroy();
+    delete m_today;
     if (m_context)
         m_context->services.messages.CloseAll();
     delete m_editor;
@@ -224,6 +270,7 @@ void DesktopWindows::DestroyAll()
     delete m_notice;
     // Destroyed, not closed: szckxs stays "1" and the clock opens again at the next start.
     delete m_clock;
+    delete m_content;
     m_countdown.reset();
 }
 

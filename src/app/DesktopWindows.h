@@ -5,9 +5,12 @@
 #include "ProgramWindows.h"
 #include "SplashWindow.h"
 
+#include "ListPanelLink.h"
 #include "NoProgramWindows.h"
 
 #include "mainwindow/MainWindow.h"
+#include "reminders/windows/ReminderContentWindow.h"
+#include "reminders/windows/TodayWindow.h"
 #include "ui/clock/DigitalClock.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/help/MinimisedNotice.h"
@@ -28,7 +31,7 @@ class ReminderPopup;
 
 // The owner of every window: each is made the first time it is needed, handed the services
 // it works with, and destroyed in the exit order. Windows that are not built yet (the
-// reminder list) answer as absent.
+// contact and note lists) answer as absent.
 class DesktopWindows final : public QObject, public ProgramWindows
 {
     Q_OBJECT
@@ -54,12 +57,14 @@ public:
     void CloseDigitalClock() override;
     bool IsDigitalClockOpen() const override;
 
-    void OpenTodayWindow() override {}
+    void OpenTodayWindow() override;
+    // The reminder in "提醒内容", opening it when onlyIfOpen is false.
+    void ShowReminderContent(int32_t id, bool onlyIfOpen);
     void AddReminder() override;
     void OpenReminderEditor(int32_t id, bool copy) override;
 
     PopupHandOver& Popup() override { return m_popup; }
-    ReminderListPanelHook& ListPanel() override { return m_absent.ListPanel(); }
+    ReminderListPanelHook& ListPanel() override { return m_listPanel; }
     CountdownView& ShutdownCountdownView() override;
 
     void DestroyAll() override;
@@ -72,6 +77,8 @@ public:
     MinimisedNotice* Notice() const { return m_notice; }
     // The reminder editor, once it was opened.
     ReminderEditor* Editor() const;
+    TodayWindow* Today() const { return m_today; }
+    ReminderContentWindow* Content() const { return m_content; }
     // The countdown window, once a countdown has started.
     CountdownWindow* CountdownShown() const;
     // The reminder pop-up, once a reminder has arrived.
@@ -91,17 +98,20 @@ private:
 
     std::optional<ProgramContext> m_context;
     bool m_destroyed = false;
-    // Stands in for the reminder list until it is built.
+    // Stands in for what is not built.
     NoProgramWindows m_absent;
     PopupOnDemand m_popup;
     std::unique_ptr<CountdownOnDemand> m_countdown;
     std::unique_ptr<MainWindowLinks> m_mainLinks;
+    ListPanelLink m_listPanel;
     QPointer<MainWindow> m_main;
     QPointer<SplashWindow> m_splash;
     QPointer<DigitalClock> m_clock;
     QPointer<HelpWindow> m_help;
     QPointer<MinimisedNotice> m_notice;
     QPointer<ReminderEditor> m_editor;
+    QPointer<TodayWindow> m_today;
+    QPointer<ReminderContentWindow> m_content;
 };
 
 } // namespace tavrin

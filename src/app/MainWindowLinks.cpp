@@ -8,6 +8,8 @@
 #include "mainwindow/skinpanel/SkinPanel.h"
 #include "settings/windows/SettingsPanel.h"
 #include "mainwindow/MainWindow.h"
+#include "notes/NoteTable.h"
+#include "reminders/windows/ReminderListPanel.h"
 #include "reminders/engine/ReminderManager.h"
 #include "store/DbLink.h"
 #include "store/UserTable.h"
@@ -53,7 +55,10 @@ std::vector<PanelEntry> MainWindowLinks::Panels()
 
     std::vector<PanelEntry> panels;
     panels.push_back({text(u"定时提醒"), text(u"[定时提醒]"), text(u"定时提醒按钮"), P::WhenFlagSet,
-                      Permission::ViewReminders, empty(u"定时提醒")});
+                      Permission::ViewReminders, [this, services, &reminders](QWidget* area) -> QWidget* {
+                          m_reminderPanel = new ReminderListPanel(services, reminders, *this, PanelArea::Of(area));
+                          return m_reminderPanel;
+                      }});
     panels.push_back({text(u"通讯管理"), text(u"[通讯管理]"), text(u"通讯管理按钮"), P::WhenFlagSet,
                       Permission::Contacts, empty(u"通讯管理")});
     panels.push_back({text(u"记事管理"), text(u"[记事管理]"), text(u"记事管理按钮"), P::WhenFlagSet,
@@ -138,21 +143,65 @@ void MainWindowLinks::ChooseSection(const QString& section)
         m_window->ChooseSection(section);
 }
 
-// The reminder list's add opens the editor for a new reminder; its other commands act on
-// the list panel's selection, so until the panel is built there is nothing to change,
-// delete or move.
+ReminderListPanel* MainWindowLinks::ReminderPanel() const
+{
+    return m_reminderPanel;
+}
+
+// The reminder list's commands act on the list panel.
 void MainWindowLinks::AddReminder()
 {
-    m_windows.OpenReminderEditor(0, false);
+    if (m_reminderPanel)
+        m_reminderPanel->Add();
 }
+
 void MainWindowLinks::ChangeReminder()
 {
+    if (m_reminderPanel)
+        m_reminderPanel->Change();
 }
+
 void MainWindowLinks::DeleteReminder()
 {
+    if (m_reminderPanel)
+        m_reminderPanel->Delete();
 }
+
 void MainWindowLinks::MoveReminderToNotes()
 {
+    if (m_reminderPanel)
+        m_reminderPanel->CarryOutMove();
 }
+
+void MainWindowLinks::ShowPasswordPanel()
+{
+    ShowPanel(QStringLiteral("密码验证"));
+}
+
+void MainWindowLinks::OpenEditor(EditorMode mode, int32_t id)
+{
+    m_windows.OpenReminderEditor(mode == EditorMode::New ? 0 : id, mode == EditorMode::Copy);
+}
+
+int32_t MainWindowLinks::InsertNote(const QString& title, const QString& content, DateTime changed, DateTime ends)
+{
+    NoteRecord note;
+    note.bt = title;
+    note.nr = content;
+    note.lx = QStringLiteral("普通记事");
+    note.jsdate = ends;
+    DbConnection& notes = m_context.notes.connection;
+    if (!notes.execute(NoteTable::InsertStatement(), NoteTable::InsertParams(note, changed)))
+        return 0;
+    return static_cast<int32_t>(notes.lastInsertId());
+}
+
+bool MainWindowLinks::RemoveNote(int32_t id)
+{
+    return m_context.notes.connection.executeChange(QStringLiteral("delete from jsbsj where id=?"), {id}) == 1;
+}
+
+// The notes panel shows the new note once it exists.
+void MainWindowLinks::ShowNoteInList(int32_t /*id*/) {}
 
 } // namespace tavrin

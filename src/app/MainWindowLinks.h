@@ -6,6 +6,7 @@
 #include "access/windows/SectionActions.h"
 #include "mainwindow/MainWindowActions.h"
 #include "mainwindow/PanelEntry.h"
+#include "reminders/windows/ReminderListLinks.h"
 
 #include <QPointer>
 
@@ -16,11 +17,12 @@ namespace tavrin {
 
 class MainWindow;
 class ProgramWindows;
+class ReminderListPanel;
 
 // What ties the main window to the rest of the program: the panels it shows (those not
 // built yet stand as empty skinned panels, so navigation and its password rules work for
 // all), the windows it opens, the password panels' sections and the end of the program.
-class MainWindowLinks final : public MainWindowActions, public SectionActions
+class MainWindowLinks final : public MainWindowActions, public SectionActions, public ReminderListLinks
 {
 public:
     MainWindowLinks(const ProgramContext& context, ProgramWindows& windows);
@@ -45,11 +47,21 @@ public:
     void DeleteReminder() override;
     void MoveReminderToNotes() override;
 
+    // The reminder list panel once the main window has made it; null before.
+    ReminderListPanel* ReminderPanel() const;
+
+    void ShowPasswordPanel() override;
+    void OpenEditor(EditorMode mode, int32_t id) override;
+    int32_t InsertNote(const QString& title, const QString& content, DateTime changed, DateTime ends) override;
+    bool RemoveNote(int32_t id) override;
+    void ShowNoteInList(int32_t id) override;
+
 private:
     ProgramContext m_context;
     ProgramWindows& m_windows;
     ProgramCalendarLinks m_calendarLinks;
     QPointer<MainWindow> m_window;
+    QPointer<ReminderListPanel> m_reminderPanel;
 };
 
 } // namespace tavrin

@@ -5,8 +5,10 @@
 //                   [--title TEXT] [--music FILE] [--autoclose SECONDS]] [--password TEXT [--protect-view]]
 //   tavrin-e2e-seed --home DIR [--flags 1,0,0,0,0,0]
 //   tavrin-e2e-seed --home DIR --digests
+//   tavrin-e2e-seed --home DIR [--reminder "YYYY-MM-DD HH:MM:SS|title|content" ...]
 //   tavrin-e2e-seed --home DIR --dump
 //   tavrin-e2e-seed --home DIR --permissions
+//   tavrin-e2e-seed --home DIR --rows
 //
 // --mix N adds N reminders of every kind (the engine benchmarks' mix); --once adds one
 // reminder due at that second, with a web page to open and, with --silent, no pop-up.
@@ -18,6 +20,9 @@
 // --digests only prints the stored password digest of the reminders, contacts and notes
 // files, one a line, with the key config.ini names. --permissions prints their six
 // permission flags the same way, comma-separated.
+// --reminder adds a single reminder with that start, title and content ("\n" in the content
+// is a line break). --rows only prints every reminder as "id<TAB>txzt<TAB>title" and every
+// note as "note<TAB>title<TAB>content", texts with line breaks written as "\n".
 #include "access/PasswordDigest.h"
 #include "base/FormatDateTime.h"
 #include "ReminderMix.h"
@@ -72,6 +77,36 @@ int PrintUserRows(const ProgramHome& home, bool permissions)
     return 0;
 }
 
+QString OneLine(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n")).replace(u'\n', QStringLiteral("\\n"));
+}
+
+int PrintRows(const ProgramHome& home)
+{
+    const QString key = ReadDatabaseKey(SettingsFile(home.configPath()));
+    DbLink reminders;
+    if (reminders.connection.open(home.dataDir() + QStringLiteral("/tx6.dat"), key) != 1
+        || reminders.recordset.attach(reminders.connection) != 1
+        || reminders.recordset.openQuery(QStringLiteral("select id, txzt, txbt from txsj order by id")) != 1)
+        return Fail(QStringLiteral("cannot read the reminders"));
+    for (DbRecordset& rows = reminders.recordset; !rows.atEnd(); rows.moveNext())
+        std::printf("%d\t%d\t%s\n", rows.field(0).toInt32(), rows.field(1).toInt32(),
+                    qPrintable(OneLine(rows.field(2).toText())));
+    reminders.close();
+    DbLink notes;
+    if (notes.connection.open(home.dataDir() + QStringLiteral("/jsb6.dat"), key) != 1
+        || notes.recordset.attach(notes.connection) != 1
+        || notes.recordset.openQuery(QStringLiteral("select bt, nr from jsbsj order by id")) != 1)
+        return Fail(QStringLiteral("cannot read the notes"));
+    for (DbRecordset& rows = notes.recordset; !rows.atEnd(); rows.moveNext())
+        std::printf("note\t%s\t%s\n", qPrintable(OneLine(rows.field(0).toText())),
+                    qPrintable(OneLine(rows.field(1).toText())));
+    notes.close();
+    std::fflush(stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -102,9 +137,12 @@ int main(int argc, char* argv[])
     const QCommandLineOption digestsOption(QStringLiteral("digests"), QStringLiteral("Print the stored digests."));
     const QCommandLineOption permissionsOption(QStringLiteral("permissions"),
                                                QStringLiteral("Print the stored permission flags."));
+    const QCommandLineOption reminderOption(QStringLiteral("reminder"), QStringLiteral("One reminder."),
+                                            QStringLiteral("start|title|content"));
+    const QCommandLineOption rowsOption(QStringLiteral("rows"), QStringLiteral("Print the reminders and notes."));
     parser.addOptions({homeOption, mixOption, onceOption, webOption, silentOption, countOption, titleOption,
                        musicOption, autoCloseOption, passwordOption, protectViewOption, dumpOption, flagsOption,
-                       digestsOption, permissionsOption});
+                       digestsOption, permissionsOption, reminderOption, rowsOption});
     parser.process(app);
     if (!parser.isSet(homeOption))
         return Fail(QStringLiteral("--home is required"));
@@ -112,6 +150,8 @@ int main(int argc, char* argv[])
     const ProgramHome home(parser.value(homeOption));
     if (parser.isSet(digestsOption) || parser.isSet(permissionsOption))
         return PrintUserRows(home, parser.isSet(permissionsOption));
+    if (parser.isSet(rowsOption))
+        return PrintRows(home);
     if (!home.ensureExists())
         return Fail(QStringLiteral("cannot create %1").arg(home.root()));
     SystemClock clock;
@@ -179,6 +219,20 @@ int main(int argc, char* argv[])
             if (manager.SaveReminder(reminder) != 1)
                 return Fail(QStringLiteral("cannot add the reminder"));
         }
+    }
+    for (const QString& value : parser.values(reminderOption)) {
+        const QStringList parts = value.split(u'|');
+        const std::optional<DateTime> at = DateTime::parse(parts.value(0));
+        if (parts.size() != 3 || !at)
+            return Fail(QStringLiteral("--reminder wants \"YYYY-MM-DD HH:MM:SS|title|content\""));
+        ReminderRecord reminder;
+        reminder.txfs = ReminderKind::Once;
+        reminder.ksdate = reminder.jsdate = reminder.kstime = reminder.jstime = reminder.txdate = *at;
+        reminder.txbt = parts[1];
+        reminder.txnr = QString(parts[2]).replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
+        reminder.txlx = QStringLiteral("普通提醒");
+        if (manager.SaveReminder(reminder) != 1)
+            return Fail(QStringLiteral("cannot add the reminder"));
     }
     if (parser.isSet(flagsOption)) {
         const QStringList values = parser.value(flagsOption).split(QLatin1Char(','));

@@ -136,6 +136,7 @@ int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, R
     if (out) {
         *out = m_cache;
     }
+    m_changes.Announce({ReminderChange::Kind::Reloaded, 0});
     return 1;
 }
 
@@ -176,6 +177,7 @@ int ReminderManager::SaveReminder(ReminderRecord& record)
             added.tqdate = plan.moment;
             added.tqsy = plan.unitsLeft;
         }
+        m_changes.Announce({ReminderChange::Kind::Saved, record.id});
         return 1;
     }
 
@@ -193,6 +195,7 @@ int ReminderManager::SaveReminder(ReminderRecord& record)
             stored->tqsy = plan.unitsLeft;
         }
     }
+    m_changes.Announce({ReminderChange::Kind::Saved, record.id});
     return 1;
 }
 
@@ -220,6 +223,20 @@ int ReminderManager::RemoveCached(int32_t id)
     }
     m_cache.removeAt(position - 1);
     return 1;
+}
+
+int ReminderManager::DeleteReminder(int32_t id)
+{
+    if (m_readOnly) {
+        return 0;
+    }
+    const int deleted = m_link.connection.executeChange(ReminderTable::DeleteStatement(), {id});
+    DbRecordset& rows = m_link.recordset;
+    // Gone only when the table answers and has no such row; an unreadable table keeps it.
+    if (rows.openQuery(ReminderTable::SelectByIdStatement(), {id}) && rows.atEnd() && RemoveCached(id)) {
+        m_changes.Announce({ReminderChange::Kind::Deleted, id});
+    }
+    return deleted;
 }
 
 ReminderRecord ReminderManager::CopyReminder(int32_t id)
@@ -338,15 +355,18 @@ int ReminderManager::SetStatus(int32_t id, int32_t mode)
             return 0;
         }
         record->txzt = 0;
+        m_changes.Announce({ReminderChange::Kind::StatusChanged, id});
         return 1;
     case 1:
         if (!m_link.connection.executeChange(ReminderTable::PauseStatement(), {id})) {
             return 0;
         }
         record->txzt = 1;
+        m_changes.Announce({ReminderChange::Kind::StatusChanged, id});
         return 1;
     case 2:
         record->txzt = 1;
+        m_changes.Announce({ReminderChange::Kind::StatusChanged, id});
         return 1;
     default:
         return 0;

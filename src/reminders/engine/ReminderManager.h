@@ -2,6 +2,7 @@
 
 #include "AdvanceTime.h"
 #include "ChangedReminders.h"
+#include "ReminderChanges.h"
 #include "ReminderRecord.h"
 #include "ReminderRowWriter.h"
 
@@ -35,6 +36,8 @@ public:
     ReminderManager& operator=(const ReminderManager&) = delete;
 
     void setMessageSink(MessageSink sink) { m_showMessage = std::move(sink); }
+    // Announces every save, delete, pause, resume and whole load that succeeded.
+    ReminderChanges& Changes() { return m_changes; }
 
     // Opens the file with the key and attaches the recordset; keeps path and key on success.
     [[nodiscard]] int OpenStore(const QString& path, const QString& key);
@@ -69,6 +72,9 @@ public:
     int FindCached(int32_t id) const { return FindInList(m_cache, id); }
     // Removes the record from the cache only; 1, or 0 when it is not cached.
     int RemoveCached(int32_t id);
+    // Deletes the row; 1 only when a row was deleted. The cache drops the reminder only when
+    // its row is gone afterwards, so a failed statement leaves both as they were.
+    [[nodiscard]] int DeleteReminder(int32_t id);
     // A copy of the cached record with its full content; a fresh record holding that content
     // when the id is not cached.
     ReminderRecord CopyReminder(int32_t id);
@@ -146,6 +152,7 @@ private:
     bool m_readOnly = false;
     MessageSink m_showMessage;
     ChangedReminders m_changedSinceTick;
+    ReminderChanges m_changes;
 };
 
 } // namespace tavrin

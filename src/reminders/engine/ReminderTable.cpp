@@ -50,6 +50,11 @@ QString ResumeStatement()
     return QStringLiteral("update txsj set txzt=0 where id=?");
 }
 
+QString DeleteStatement()
+{
+    return QStringLiteral("delete from txsj where id=?");
+}
+
 QString LoadStatement()
 {
     return QStringLiteral("select %1 from txsj order by id").arg(Statements.selectList(ColumnRead::Load));

@@ -28,6 +28,8 @@ QString RepeatCounterStatement();
 // txzt := 1 or 0 of one row.
 QString PauseStatement();
 QString ResumeStatement();
+// Removes one row.
+QString DeleteStatement();
 
 // The whole table for a bulk load, in id order, with only the columns a cached record needs
 // and the content cut to its first LoadHeadBytes characters (a cache keeps at most that many

@@ -331,6 +331,54 @@ TEST_F(ReminderManagerTest, PausesAndSnoozesGoToTheRowExceptThePauseUntilTheNext
     EXPECT_EQ(manager.cache().first().txzt, 0);
 }
 
+TEST_F(ReminderManagerTest, ADeleteDropsTheCachedReminderOnlyWhenItsRowIsGone)
+{
+    const int32_t kept = add(K(Kind::Daily, At(2024, 3, 1, 9)));
+    const int32_t deleted = add(K(Kind::Daily, At(2024, 3, 1, 10)));
+    const int32_t goneBehindTheBack = add(K(Kind::Daily, At(2024, 3, 1, 11)));
+    ASSERT_EQ(manager.LoadReminders(), 1);
+
+    EXPECT_EQ(manager.DeleteReminder(deleted), 1);
+    EXPECT_EQ(manager.FindCached(deleted), 0);
+    EXPECT_EQ(manager.CountReminders(), 2);
+
+    // Nothing was deleted, yet the row is not there: the cache follows the table.
+    ASSERT_EQ(manager.ExecuteSql(QStringLiteral("delete from txsj where id=?"), {goneBehindTheBack}), 1);
+    EXPECT_EQ(manager.DeleteReminder(goneBehindTheBack), 0);
+    EXPECT_EQ(manager.FindCached(goneBehindTheBack), 0);
+
+    // The statement cannot run: the row may still be there, so the reminder stays.
+    manager.CloseStore();
+    EXPECT_EQ(manager.DeleteReminder(kept), 0);
+    EXPECT_EQ(manager.FindCached(kept), 1);
+    ASSERT_EQ(manager.OpenStore(path, Key), 1);
+    EXPECT_EQ(manager.CountReminders(), 1);
+}
+
+TEST_F(ReminderManagerTest, EveryChangeThatSucceededIsAnnouncedOnce)
+{
+    std::vector<std::pair<ReminderChange::Kind, int32_t>> heard;
+    const int ticket = manager.Changes().Listen([&heard](const ReminderChange& change) {
+        heard.emplace_back(change.kind, change.id);
+    });
+    using Kind = ReminderChange::Kind;
+    const int32_t id = add(K(ReminderKind::Daily, At(2024, 3, 1, 9)));
+    ASSERT_EQ(manager.SetStatus(id, 1), 1);
+    ASSERT_EQ(manager.SetStatus(id, 0), 1);
+    EXPECT_EQ(manager.SetStatus(id + 7, 1), 0);
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    ASSERT_EQ(manager.DeleteReminder(id), 1);
+    EXPECT_EQ(manager.DeleteReminder(id), 0);
+    const std::vector<std::pair<Kind, int32_t>> expected{
+        {Kind::Saved, id}, {Kind::StatusChanged, id}, {Kind::StatusChanged, id}, {Kind::Reloaded, 0},
+        {Kind::Deleted, id}};
+    EXPECT_EQ(heard, expected);
+
+    manager.Changes().Forget(ticket);
+    add(K(ReminderKind::Daily, At(2024, 3, 1, 9)));
+    EXPECT_EQ(heard.size(), expected.size());
+}
+
 TEST_F(ReminderManagerTest, AWriteThatChangesNoRowFailsAndLeavesTheCache)
 {
     const int32_t id = add(K(Kind::Daily, At(2024, 3, 1, 9)));

@@ -15,6 +15,9 @@ public:
     virtual void replaceListedReminder(const ReminderRecord& reminder) = 0;
     // Nothing while the panel does not exist.
     virtual void redrawCurrentPage() = 0;
+    // Appends a copy unless the panel lists that id already (a save is announced as well).
+    virtual void appendListedReminder(const ReminderRecord& /*reminder*/) {}
+    virtual int listedCount() const { return 0; }
 };
 
 } // namespace tavrin
