@@ -34,6 +34,7 @@ declare -A allowed=(
     [backup/windows]="$windows_base backup contacts notes reminders/engine"
     [reminders/windows]="$windows_base reminders/engine reminders/engine/firing"
     [mainwindow]="base settings state platform ui ui/skinfile ui/list ui/help"
+    [mainwindow/skinpanel]="base settings state ui ui/skinfile ui/list ui/help"
     [cli]="$core contacts notes reminders/engine"
     [app]="*"
 )

@@ -4,12 +4,14 @@
 
 #include "app/SplashWindow.h"
 #include "app/TrayMenu.h"
+#include "mainwindow/skinpanel/SkinPanel.h"
 
 #include "platform/standin/StandInPlatform.h"
 #include "reminders/engine/firing/ShutdownCountdown.h"
 #include "reminders/engine/firing/SystemActions.h"
 #include "reminders/windows/CountdownWindow.h"
 #include "ui/SkinSession.h"
+#include "ui/SkinnedWindow.h"
 #include "ui/clock/DigitalClock.h"
 #include "ui/help/ConfirmWindow.h"
 #include "ui/help/HelpWindow.h"
@@ -117,6 +119,19 @@ private slots:
         uitest::WindowRig rig(*m_session, clock);
         DigitalClock window(rig.services);
         save(window, QStringLiteral("digital-clock"));
+    }
+
+    void skinPanel()
+    {
+        ManualClock clock(DateTime::fromParts(2024, 3, 5, 9, 5, 7));
+        uitest::WindowRig rig(*m_session, clock);
+        // A bare main window: the panel takes its background from the one it sits in.
+        SkinnedWindow main(*m_session);
+        main.resize(1100, 728);
+        main.PaintSkin(QRect(0, 116, 1100, 588));
+        auto* panel = new SkinPanel(&main, rig.services);
+        panel->show();
+        save(main, QStringLiteral("skin-panel"));
     }
 
     void countdownAndTrayMenu()
