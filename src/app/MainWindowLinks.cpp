@@ -5,6 +5,8 @@
 #include "access/windows/PasswordManagementPanel.h"
 #include "access/windows/PasswordPanel.h"
 #include "calendar/windows/CalendarPanel.h"
+#include "contacts/windows/ContactsPanel.h"
+#include "notes/windows/NotesPanel.h"
 #include "settings/windows/SettingsPanel.h"
 #include "mainwindow/MainWindow.h"
 #include "reminders/engine/ReminderManager.h"
@@ -55,9 +57,14 @@ std::vector<PanelEntry> MainWindowLinks::Panels()
     panels.push_back({text(u"定时提醒"), text(u"[定时提醒]"), text(u"定时提醒按钮"), P::WhenFlagSet,
                       Permission::ViewReminders, empty(u"定时提醒")});
     panels.push_back({text(u"通讯管理"), text(u"[通讯管理]"), text(u"通讯管理按钮"), P::WhenFlagSet,
-                      Permission::Contacts, empty(u"通讯管理")});
+                      Permission::Contacts, [services, &contacts](QWidget* area) -> QWidget* {
+                          return new ContactsPanel(services, contacts, PanelArea::Of(area));
+                      }});
     panels.push_back({text(u"记事管理"), text(u"[记事管理]"), text(u"记事管理按钮"), P::WhenFlagSet,
-                      Permission::Notes, empty(u"记事管理")});
+                      Permission::Notes, [this, services, &notes](QWidget* area) -> QWidget* {
+                          m_notesPanel = new NotesPanel(services, notes, PanelArea::Of(area));
+                          return m_notesPanel;
+                      }});
     panels.push_back({text(u"密码管理"), text(u"[密码管理]"), text(u"密码管理按钮"), P::UnlessLoggedIn, {},
                       [this, services, files](QWidget* area) -> QWidget* {
                           return new PasswordManagementPanel(services, files(), *this, PanelArea::Of(area));

@@ -15,6 +15,7 @@
 namespace tavrin {
 
 class MainWindow;
+class NotesPanel;
 class ProgramWindows;
 
 // What ties the main window to the rest of the program: the panels it shows (those not
@@ -28,6 +29,9 @@ public:
     // The panels in the order they are made.
     std::vector<PanelEntry> Panels();
     void SetWindow(MainWindow* window) { m_window = window; }
+    // The notes panel once the main window made it: the reminder list's move hands its notes
+    // in through NotesPanel::AppendNote.
+    NotesPanel* Notes() const { return m_notesPanel; }
 
     void OpenTodayWindow() override;
     void OpenDigitalClock() override;
@@ -50,6 +54,7 @@ private:
     ProgramWindows& m_windows;
     ProgramCalendarLinks m_calendarLinks;
     QPointer<MainWindow> m_window;
+    QPointer<NotesPanel> m_notesPanel;
 };
 
 } // namespace tavrin
