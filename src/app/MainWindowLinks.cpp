@@ -88,6 +88,11 @@ std::vector<PanelEntry> MainWindowLinks::Panels()
     return panels;
 }
 
+NotesPanel* MainWindowLinks::Notes() const
+{
+    return m_notesPanel;
+}
+
 void MainWindowLinks::OpenTodayWindow()
 {
     m_windows.OpenTodayWindow();

@@ -31,7 +31,7 @@ public:
     void SetWindow(MainWindow* window) { m_window = window; }
     // The notes panel once the main window made it: the reminder list's move hands its notes
     // in through NotesPanel::AppendNote.
-    NotesPanel* Notes() const { return m_notesPanel; }
+    NotesPanel* Notes() const;
 
     void OpenTodayWindow() override;
     void OpenDigitalClock() override;

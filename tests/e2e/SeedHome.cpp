@@ -4,6 +4,7 @@
 //   tavrin-e2e-seed --home DIR [--mix N] [--once "YYYY-MM-DD HH:MM:SS" [--count N] [--web ADDRESS] [--silent]]
 //   tavrin-e2e-seed --home DIR [--flags 1,0,0,0,0,0]
 //   tavrin-e2e-seed --home DIR --digests
+//   tavrin-e2e-seed --home DIR --contacts | --notes
 //
 // --mix N adds N reminders of every kind (the engine benchmarks' mix); --once adds one
 // reminder due at that second, with a web page to open and, with --silent, no pop-up.
@@ -11,6 +12,8 @@
 // --flags writes the six permission flags of admin (cktxqx … jsbqx) to the three files.
 // --digests only prints the stored password digest of the reminders, contacts and notes
 // files, one a line, with the key config.ini names.
+// --contacts prints every contact as "name|code|birthday|gender|group" and --notes every
+// note as "title|type|date", the columns' texts as stored, one row a line in id order.
 #include "ReminderMix.h"
 
 #include "app/ProgramDataTables.h"
@@ -53,6 +56,26 @@ int PrintDigests(const ProgramHome& home)
     return 0;
 }
 
+// The stored texts of some columns of a table, "|" between them, a row a line.
+int PrintRows(const ProgramHome& home, const char* file, const QString& query)
+{
+    const QString key = ReadDatabaseKey(SettingsFile(home.configPath()));
+    DbLink link;
+    const QString path = home.dataDir() + QLatin1Char('/') + QLatin1String(file);
+    if (link.connection.open(path, key) != 1 || link.recordset.attach(link.connection) != 1)
+        return Fail(QStringLiteral("cannot open %1").arg(path));
+    if (link.recordset.openQuery(query, {}) != 1)
+        return Fail(QStringLiteral("cannot read %1").arg(path));
+    for (; !link.recordset.atEnd(); link.recordset.moveNext()) {
+        QStringList texts;
+        for (int column = 0; column < link.recordset.columnCount(); ++column)
+            texts << link.recordset.field(column).toText();
+        std::printf("%s\n", qPrintable(texts.join(QLatin1Char('|'))));
+    }
+    link.close();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -71,7 +94,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption flagsOption(QStringLiteral("flags"), QStringLiteral("The six permission flags."),
                                          QStringLiteral("list"));
     const QCommandLineOption digestsOption(QStringLiteral("digests"), QStringLiteral("Print the stored digests."));
-    parser.addOptions({homeOption, mixOption, onceOption, webOption, silentOption, countOption, flagsOption, digestsOption});
+    const QCommandLineOption contactsOption(QStringLiteral("contacts"), QStringLiteral("Print the contacts."));
+    const QCommandLineOption notesOption(QStringLiteral("notes"), QStringLiteral("Print the notes."));
+    parser.addOptions({homeOption, mixOption, onceOption, webOption, silentOption, countOption, flagsOption, digestsOption,
+                       contactsOption, notesOption});
     parser.process(app);
     if (!parser.isSet(homeOption))
         return Fail(QStringLiteral("--home is required"));
@@ -79,6 +105,10 @@ int main(int argc, char* argv[])
     const ProgramHome home(parser.value(homeOption));
     if (parser.isSet(digestsOption))
         return PrintDigests(home);
+    if (parser.isSet(contactsOption))
+        return PrintRows(home, "txl6.dat", QStringLiteral("select xm, xmdm, sr, xb, fz from txlsj order by id"));
+    if (parser.isSet(notesOption))
+        return PrintRows(home, "jsb6.dat", QStringLiteral("select bt, lx, jsdate from jsbsj order by id"));
     if (!home.ensureExists())
         return Fail(QStringLiteral("cannot create %1").arg(home.root()));
     SystemClock clock;
