@@ -30,14 +30,22 @@ wait_for 30 editor_open || fail "no contact editor"
 editor=$(editor_open)
 wait_for 30 active_window_is "$editor" || fail "the editor did not take the keyboard"
 
-# Name, then Enter through group, gender, year, month and day.
+# Name, then Enter through group, gender, year, month and day; the gender from its list.
 type_text "张三"
-for value in "同学" "女" "2012" "2" "31"; do
-    xdotool key Return ctrl+a
-    type_text "$value"
-done
+xdotool key Return ctrl+a
+type_text "class 3"
+xdotool key Return Return ctrl+a
+type_text "2012"
+xdotool key Return ctrl+a
+type_text "2"
+xdotool key Return ctrl+a
+type_text "31"
+click_in_window "$editor" $((689 + 62 - 18 + 7)) $((74 + 3 + 7))
+wait_for 30 menu_open || fail "no gender list"
+xdotool key Down Down Return
+wait_for 30 no_menu_open || fail "the gender list stayed"
 click_in_window "$editor" $((386 + 34)) $((470 + 12))
-wait_for 30 contacts_are "张三|zs|2012-02-29|女|同学" || fail "stored: $(contacts)"
+wait_for 30 contacts_are "张三|zs|2012-02-29|女|class 3" || fail "stored: $(contacts)"
 editor_open >/dev/null || fail "the editor closed after an add"
 
 # The emptied form has the focus in the name box again.
@@ -48,7 +56,7 @@ question=$(visible_window "^提示：$")
 wait_for 30 active_window_is "$question" || fail "the question did not take the keyboard"
 xdotool key Escape
 wait_for 30 no_message_open || fail "the question stayed"
-contacts_are "张三|zs|2012-02-29|女|同学" || fail "no added a contact: $(contacts)"
+contacts_are "张三|zs|2012-02-29|女|class 3" || fail "no added a contact: $(contacts)"
 
 click_in_window "$editor" $((483 + 34)) $((470 + 12))
 wait_for 30 no_editor_open || fail "the editor did not close"

@@ -33,14 +33,14 @@ for _ in $(seq 20); do content+="春眠不觉晓处处闻啼鸟"; done
 type_text "$content"
 click_in_window "$editor" $((640 + 60)) $((137 + 11))
 xdotool key ctrl+a
-type_text "旅行"
+type_text "travel"
 click_in_window "$editor" $((368 + 34)) $((400 + 12))
-wait_for 60 notes_are "${content:0:60}|旅行|2024-03-05" || fail "stored: $(notes)"
+wait_for 60 notes_are "${content:0:60}|travel|2024-03-05" || fail "stored: $(notes)"
 
 # The type list now offers the new type.
 click_in_window "$editor" $((640 + 142 + 7)) $((137 + 3 + 7))
 has_type() {
-    accessible_texts | grep -qxF "$(printf 'menu item\t旅行')"
+    accessible_texts | grep -qxF "$(printf 'menu item\ttravel')"
 }
 wait_for 30 has_type || fail "the new type is not in the list: $(accessible_texts | grep 'menu item')"
 xdotool key Escape

@@ -293,6 +293,9 @@ void ContactEditor::Exec()
 {
     QEventLoop loop;
     m_loop = &loop;
+    // Over the middle of the window it was opened from.
+    if (QWidget* owner = parentWidget())
+        move(owner->window()->geometry().center() - rect().center());
     show();
     activateWindow();
     Box(QStringLiteral("姓名框"))->setFocus();

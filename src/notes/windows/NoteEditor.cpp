@@ -249,6 +249,9 @@ void NoteEditor::Exec()
 {
     QEventLoop loop;
     m_loop = &loop;
+    // Over the middle of the window it was opened from.
+    if (QWidget* owner = parentWidget())
+        move(owner->window()->geometry().center() - rect().center());
     show();
     activateWindow();
     m_content->setFocus();

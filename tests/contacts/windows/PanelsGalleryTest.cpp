@@ -147,6 +147,7 @@ private slots:
             rig.state.SetListStyle(style);
             uitest::PanelHost host(*m_session);
             auto* panel = new ContactsPanel(rig.services, m_contacts, host.area);
+            panel->PaintSkin();
             panel->List().SetSelectedId(panel->Contacts().at(1).id);
             panel->ShowPage(1);
             panel->show();
@@ -157,6 +158,7 @@ private slots:
             rig.state.SetListStyle(style);
             uitest::PanelHost host(*m_session);
             auto* panel = new NotesPanel(rig.services, m_notes, host.area);
+            panel->PaintSkin();
             panel->SearchBox()->setText(QStringLiteral("牛奶"));
             panel->CloseSearchBox();
             panel->show();
