@@ -4,6 +4,7 @@
 # empty; the same name again asks, and "no" adds nothing.
 source "$(dirname "$0")/session.sh"
 TAVRIN_SEED=${TAVRIN_SEED:?path of tavrin-e2e-seed}
+TAVRIN_CLIPBOARD=${TAVRIN_CLIPBOARD:?path of tavrin-e2e-clipboard}
 start_session
 "$TAVRIN_SEED" --home "$E2E_HOME" || fail "cannot seed the home"
 preset_setting txtips cdtips81 0
@@ -30,8 +31,13 @@ wait_for 30 editor_open || fail "no contact editor"
 editor=$(editor_open)
 wait_for 30 active_window_is "$editor" || fail "the editor did not take the keyboard"
 
+# The name is pasted: xdotool types Chinese characters unreliably.
+QT_QPA_PLATFORM=xcb "$TAVRIN_CLIPBOARD" "张三" >"$E2E_DIR/clipboard.out" 2>&1 &
+_session_pids+=($!)
+wait_for 30 grep -q ready "$E2E_DIR/clipboard.out" || fail "cannot hold the clipboard"
+
 # Name, then Enter through group, gender, year, month and day; the gender from its list.
-type_text "张三"
+xdotool key ctrl+v
 xdotool key Return ctrl+a
 type_text "class 3"
 xdotool key Return Return ctrl+a
@@ -49,7 +55,7 @@ wait_for 30 contacts_are "张三|zs|2012-02-29|女|class 3" || fail "stored: $(c
 editor_open >/dev/null || fail "the editor closed after an add"
 
 # The emptied form has the focus in the name box again.
-type_text "张三"
+xdotool key ctrl+v
 click_in_window "$editor" $((386 + 34)) $((470 + 12))
 wait_for 30 visible_window "^提示：$" || fail "the same name was not questioned"
 question=$(visible_window "^提示：$")
