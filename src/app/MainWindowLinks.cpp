@@ -5,6 +5,8 @@
 #include "access/windows/PasswordManagementPanel.h"
 #include "access/windows/PasswordPanel.h"
 #include "calendar/windows/CalendarPanel.h"
+#include "contacts/windows/ContactsPanel.h"
+#include "notes/windows/NotesPanel.h"
 #include "mainwindow/skinpanel/SkinPanel.h"
 #include "settings/windows/SettingsPanel.h"
 #include "mainwindow/MainWindow.h"
@@ -60,9 +62,14 @@ std::vector<PanelEntry> MainWindowLinks::Panels()
                           return m_reminderPanel;
                       }});
     panels.push_back({text(u"通讯管理"), text(u"[通讯管理]"), text(u"通讯管理按钮"), P::WhenFlagSet,
-                      Permission::Contacts, empty(u"通讯管理")});
+                      Permission::Contacts, [services, &contacts](QWidget* area) -> QWidget* {
+                          return new ContactsPanel(services, contacts, PanelArea::Of(area));
+                      }});
     panels.push_back({text(u"记事管理"), text(u"[记事管理]"), text(u"记事管理按钮"), P::WhenFlagSet,
-                      Permission::Notes, empty(u"记事管理")});
+                      Permission::Notes, [this, services, &notes](QWidget* area) -> QWidget* {
+                          m_notesPanel = new NotesPanel(services, notes, PanelArea::Of(area));
+                          return m_notesPanel;
+                      }});
     panels.push_back({text(u"密码管理"), text(u"[密码管理]"), text(u"密码管理按钮"), P::UnlessLoggedIn, {},
                       [this, services, files](QWidget* area) -> QWidget* {
                           return new PasswordManagementPanel(services, files(), *this, PanelArea::Of(area));
@@ -85,6 +92,11 @@ std::vector<PanelEntry> MainWindowLinks::Panels()
     panels.push_back({text(u"更换皮肤"), text(u"[更换皮肤]"), QString(), P::Never, {},
                       [services](QWidget* area) -> QWidget* { return new SkinPanel(area, services); }});
     return panels;
+}
+
+NotesPanel* MainWindowLinks::Notes() const
+{
+    return m_notesPanel;
 }
 
 void MainWindowLinks::OpenTodayWindow()
@@ -201,7 +213,12 @@ bool MainWindowLinks::RemoveNote(int32_t id)
     return m_context.notes.connection.executeChange(QStringLiteral("delete from jsbsj where id=?"), {id}) == 1;
 }
 
-// The notes panel shows the new note once it exists.
-void MainWindowLinks::ShowNoteInList(int32_t /*id*/) {}
+void MainWindowLinks::ShowNoteInList(int32_t id)
+{
+    if (!m_notesPanel)
+        return;
+    if (const std::optional<NoteRecord> note = NoteTable::ReadById(m_context.notes, id))
+        m_notesPanel->AppendNote(*note);
+}
 
 } // namespace tavrin

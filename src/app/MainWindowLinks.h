@@ -16,6 +16,7 @@
 namespace tavrin {
 
 class MainWindow;
+class NotesPanel;
 class ProgramWindows;
 class ReminderListPanel;
 
@@ -30,6 +31,9 @@ public:
     // The panels in the order they are made.
     std::vector<PanelEntry> Panels();
     void SetWindow(MainWindow* window) { m_window = window; }
+    // The notes panel once the main window made it: the reminder list's move hands its notes
+    // in through NotesPanel::AppendNote.
+    NotesPanel* Notes() const;
 
     void OpenTodayWindow() override;
     void OpenDigitalClock() override;
@@ -62,6 +66,7 @@ private:
     ProgramCalendarLinks m_calendarLinks;
     QPointer<MainWindow> m_window;
     QPointer<ReminderListPanel> m_reminderPanel;
+    QPointer<NotesPanel> m_notesPanel;
 };
 
 } // namespace tavrin

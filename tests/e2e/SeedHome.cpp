@@ -9,6 +9,7 @@
 //   tavrin-e2e-seed --home DIR --dump
 //   tavrin-e2e-seed --home DIR --permissions
 //   tavrin-e2e-seed --home DIR --rows
+//   tavrin-e2e-seed --home DIR --contacts | --notes
 //
 // --mix N adds N reminders of every kind (the engine benchmarks' mix); --once adds one
 // reminder due at that second, with a web page to open and, with --silent, no pop-up.
@@ -23,6 +24,8 @@
 // --reminder adds a single reminder with that start, title and content ("\n" in the content
 // is a line break). --rows only prints every reminder as "id<TAB>txzt<TAB>title" and every
 // note as "note<TAB>title<TAB>content", texts with line breaks written as "\n".
+// --contacts prints every contact as "name|code|birthday|gender|group" and --notes every
+// note as "title|type|date", the columns' texts as stored, one row a line in id order.
 #include "access/PasswordDigest.h"
 #include "base/FormatDateTime.h"
 #include "ReminderMix.h"
@@ -107,6 +110,26 @@ int PrintRows(const ProgramHome& home)
     return 0;
 }
 
+// The stored texts of some columns of a table, "|" between them, a row a line.
+int PrintTableRows(const ProgramHome& home, const char* file, const QString& query)
+{
+    const QString key = ReadDatabaseKey(SettingsFile(home.configPath()));
+    DbLink link;
+    const QString path = home.dataDir() + QLatin1Char('/') + QLatin1String(file);
+    if (link.connection.open(path, key) != 1 || link.recordset.attach(link.connection) != 1)
+        return Fail(QStringLiteral("cannot open %1").arg(path));
+    if (link.recordset.openQuery(query, {}) != 1)
+        return Fail(QStringLiteral("cannot read %1").arg(path));
+    for (; !link.recordset.atEnd(); link.recordset.moveNext()) {
+        QStringList texts;
+        for (int column = 0; column < link.recordset.columnCount(); ++column)
+            texts << link.recordset.field(column).toText();
+        std::printf("%s\n", qPrintable(texts.join(QLatin1Char('|'))));
+    }
+    link.close();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -140,9 +163,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption reminderOption(QStringLiteral("reminder"), QStringLiteral("One reminder."),
                                             QStringLiteral("start|title|content"));
     const QCommandLineOption rowsOption(QStringLiteral("rows"), QStringLiteral("Print the reminders and notes."));
+    const QCommandLineOption contactsOption(QStringLiteral("contacts"), QStringLiteral("Print the contacts."));
+    const QCommandLineOption notesOption(QStringLiteral("notes"), QStringLiteral("Print the notes."));
     parser.addOptions({homeOption, mixOption, onceOption, webOption, silentOption, countOption, titleOption,
                        musicOption, autoCloseOption, passwordOption, protectViewOption, dumpOption, flagsOption,
-                       digestsOption, permissionsOption, reminderOption, rowsOption});
+                       digestsOption, permissionsOption, reminderOption, rowsOption, contactsOption, notesOption});
     parser.process(app);
     if (!parser.isSet(homeOption))
         return Fail(QStringLiteral("--home is required"));
@@ -152,6 +177,10 @@ int main(int argc, char* argv[])
         return PrintUserRows(home, parser.isSet(permissionsOption));
     if (parser.isSet(rowsOption))
         return PrintRows(home);
+    if (parser.isSet(contactsOption))
+        return PrintTableRows(home, "txl6.dat", QStringLiteral("select xm, xmdm, sr, xb, fz from txlsj order by id"));
+    if (parser.isSet(notesOption))
+        return PrintTableRows(home, "jsb6.dat", QStringLiteral("select bt, lx, jsdate from jsbsj order by id"));
     if (!home.ensureExists())
         return Fail(QStringLiteral("cannot create %1").arg(home.root()));
     SystemClock clock;
