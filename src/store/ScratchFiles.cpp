@@ -11,14 +11,21 @@ namespace tavrin {
 
 QString ScratchFileTemplate(const QString& path, ScratchPurpose purpose)
 {
-    return path
-        + (purpose == ScratchPurpose::Build ? QStringLiteral(".new-XXXXXX") : QStringLiteral(".compact-XXXXXX"));
+    switch (purpose) {
+    case ScratchPurpose::Build:
+        return path + QStringLiteral(".new-XXXXXX");
+    case ScratchPurpose::Compact:
+        return path + QStringLiteral(".compact-XXXXXX");
+    case ScratchPurpose::Restore:
+        break;
+    }
+    return path + QStringLiteral(".restore-XXXXXX");
 }
 
 int RemoveLeftoverScratchFiles(const QString& folder)
 {
     static const QRegularExpression ownName(
-        QStringLiteral("^.+\\.dat\\.(new|compact)-[A-Za-z0-9]{6}(-journal|-wal|-shm)?$"));
+        QStringLiteral("^.+\\.dat\\.(new|compact|restore)-[A-Za-z0-9]{6}(-journal|-wal|-shm)?$"));
     const QDir dir(folder);
     int removed = 0;
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);

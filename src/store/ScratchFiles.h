@@ -4,9 +4,10 @@
 
 namespace tavrin {
 
-// The temporary files a data file is built or compacted in: beside it, so the final rename
-// stays on one file system, named "<file>.new-XXXXXX" or "<file>.compact-XXXXXX".
-enum class ScratchPurpose { Build, Compact };
+// The temporary files a data file is built, compacted or restored in: beside it, so the final
+// rename stays on one file system, named "<file>.new-XXXXXX", "<file>.compact-XXXXXX" or
+// "<file>.restore-XXXXXX".
+enum class ScratchPurpose { Build, Compact, Restore };
 
 // The QTemporaryFile template for a scratch file of path.
 QString ScratchFileTemplate(const QString& path, ScratchPurpose purpose);

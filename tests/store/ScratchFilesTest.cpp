@@ -20,7 +20,7 @@ TEST(ScratchFiles, LeftoversOfItsOwnGoAndNothingElse)
         file.write("x");
     };
     QStringList leftovers;
-    for (const ScratchPurpose purpose : {ScratchPurpose::Build, ScratchPurpose::Compact}) {
+    for (const ScratchPurpose purpose : {ScratchPurpose::Build, ScratchPurpose::Compact, ScratchPurpose::Restore}) {
         QTemporaryFile scratch(ScratchFileTemplate(folder.filePath(QStringLiteral("tx6.dat")), purpose));
         ASSERT_TRUE(scratch.open());
         scratch.setAutoRemove(false);
