@@ -5,6 +5,7 @@
 //   tavrin-e2e-seed --home DIR [--flags 1,0,0,0,0,0]
 //   tavrin-e2e-seed --home DIR --digests
 //   tavrin-e2e-seed --home DIR --permissions
+//   tavrin-e2e-seed --home DIR --reminders
 //
 // --mix N adds N reminders of every kind (the engine benchmarks' mix); --once adds one
 // reminder due at that second, with a web page to open and, with --silent, no pop-up.
@@ -12,7 +13,8 @@
 // --flags writes the six permission flags of admin (cktxqx … jsbqx) to the three files.
 // --digests only prints the stored password digest of the reminders, contacts and notes
 // files, one a line, with the key config.ini names. --permissions prints their six
-// permission flags the same way, comma-separated.
+// permission flags the same way, comma-separated. --reminders prints the number of rows of
+// the reminder file's table.
 #include "ReminderMix.h"
 
 #include "app/ProgramDataTables.h"
@@ -65,6 +67,19 @@ int PrintUserRows(const ProgramHome& home, bool permissions)
     return 0;
 }
 
+int PrintReminderCount(const ProgramHome& home)
+{
+    const QString key = ReadDatabaseKey(SettingsFile(home.configPath()));
+    DbLink link;
+    const QString path = home.dataDir() + QStringLiteral("/tx6.dat");
+    if (link.connection.open(path, key) != 1 || link.recordset.attach(link.connection) != 1
+        || link.recordset.openQuery(QStringLiteral("select count(*) from txsj")) != 1 || link.recordset.atEnd())
+        return Fail(QStringLiteral("cannot count the reminders of %1").arg(path));
+    std::printf("%s\n", qPrintable(link.recordset.field(0).toText()));
+    link.close();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -85,12 +100,15 @@ int main(int argc, char* argv[])
     const QCommandLineOption digestsOption(QStringLiteral("digests"), QStringLiteral("Print the stored digests."));
     const QCommandLineOption permissionsOption(QStringLiteral("permissions"),
                                                QStringLiteral("Print the stored permission flags."));
-    parser.addOptions({homeOption, mixOption, onceOption, webOption, silentOption, countOption, flagsOption, digestsOption, permissionsOption});
+    const QCommandLineOption remindersOption(QStringLiteral("reminders"), QStringLiteral("Print the reminder count."));
+    parser.addOptions({homeOption, mixOption, onceOption, webOption, silentOption, countOption, flagsOption, digestsOption, permissionsOption, remindersOption});
     parser.process(app);
     if (!parser.isSet(homeOption))
         return Fail(QStringLiteral("--home is required"));
 
     const ProgramHome home(parser.value(homeOption));
+    if (parser.isSet(remindersOption))
+        return PrintReminderCount(home);
     if (parser.isSet(digestsOption) || parser.isSet(permissionsOption))
         return PrintUserRows(home, parser.isSet(permissionsOption));
     if (!home.ensureExists())
