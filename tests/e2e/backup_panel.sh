@@ -28,9 +28,12 @@ clock_file="$E2E_DIR/clock"
 clock_at() { printf '%+d\n' $(($(date -d "$1" +%s) - $(date +%s))) >"$clock_file"; }
 clock_at "$due 1 hour ago"
 
+# faketime itself would fix the offset at the start; its library reads the file each time.
+faketime_lib=$(compgen -G "/usr/lib/*/faketime/libfaketime.so.1" | head -1) || fail "no libfaketime"
+
 start_session
 preset_setting txtips cdtips81 0
-env LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME_TIMESTAMP_FILE="$clock_file" \
+env LD_PRELOAD="$faketime_lib" FAKETIME_TIMESTAMP_FILE="$clock_file" \
     FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 "$TAVRIN" --home "$E2E_HOME" aa >"$E2E_DIR/tavrin.log" 2>&1 &
 TAVRIN_PID=$!
 _session_pids+=("$TAVRIN_PID")

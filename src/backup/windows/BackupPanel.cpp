@@ -12,8 +12,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-
-#include <memory>
+#include <QPointer>
 
 namespace tavrin {
 
@@ -156,13 +155,20 @@ QFileDialog* BackupPanel::MakeOpenDialog(DataFile file, QWidget* parent)
 
 QString BackupPanel::runDialog(QFileDialog* dialog)
 {
-    const std::unique_ptr<QFileDialog> owned(dialog);
+    // The exit may destroy the main window, and with it the dialog and this panel, while
+    // the dialog waits.
+    const QPointer<QFileDialog> guard(dialog);
+    const QPointer<BackupPanel> self(this);
     dialog->setDirectory(m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    if (!guard || !self)
         return {};
-    const QString path = dialog->selectedFiles().constFirst();
-    m_lastFolder = QFileInfo(path).absolutePath();
-    return path;
+    const QStringList files = dialog->selectedFiles();
+    delete dialog;
+    if (!chosen || files.isEmpty())
+        return {};
+    m_lastFolder = QFileInfo(files.constFirst()).absolutePath();
+    return files.constFirst();
 }
 
 void BackupPanel::BackUp(DataFile file)
