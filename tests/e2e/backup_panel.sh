@@ -82,20 +82,31 @@ answer
 [ "$(reminders)" -gt "$seeded" ] || fail "no rows added"
 digests_before=$("$TAVRIN_SEED" --home "$E2E_HOME" --digests)
 
-# Restores a file by its typed path (定时提醒恢复按钮 at 520, 160), through both questions,
-# and answers what it ends with.
+# Restores a file (定时提醒恢复按钮 at 520, 160), through both questions, and answers what
+# it ends with. The file is picked by the command given (typing its path, or a double click
+# in the list: xdotool's typing of Chinese text drops characters now and then).
 restore() {
     click_in_panel "$main" $((520 + 45)) $((160 + 12))
     answer
-    file_dialog "打开备份文件" >/dev/null
-    type_text "$1"
-    xdotool key Return
+    dialog=$(file_dialog "打开备份文件")
+    "$@"
     wait_for 30 no_window "打开备份文件" || fail "the open dialog stayed"
     answer
     answer
 }
 
-restore "$backup"
+# The dialog opens in the folder the backup went to, its one backup file first in the list.
+# The list fills in the background, so the double click is given until the dialog takes it;
+# the point lies off the windows that come after it.
+first_in_list() {
+    local tries
+    for ((tries = 0; tries < 30; tries++)); do
+        click_in_window "$dialog" 211 51
+        xdotool click --repeat 2 --delay 80 1
+        wait_for 2 no_window "打开备份文件" && return 0
+    done
+}
+restore first_in_list
 wait_for 30 bash -c "[ \"\$(\"$TAVRIN_SEED\" --home \"$E2E_HOME\" --reminders)\" = $seeded ]" ||
     fail "reminders after the restore: $(reminders), backed up $seeded"
 [ "$("$TAVRIN_SEED" --home "$E2E_HOME" --permissions | head -1)" = 1,0,1,0,0,1 ] ||
@@ -106,7 +117,11 @@ wait_for 30 bash -c "[ \"\$(\"$TAVRIN_SEED\" --home \"$E2E_HOME\" --reminders)\"
 head -c 65536 /dev/urandom >"$HOME/bad.TXB6"
 live="$E2E_HOME/data/tx6.dat"
 before=$(md5sum <"$live")
-restore "$HOME/bad.TXB6"
+type_path() {
+    type_text "$1"
+    xdotool key Return
+}
+restore type_path "$HOME/bad.TXB6"
 [ "$(md5sum <"$live")" = "$before" ] || fail "the refused restore changed the live file"
 tavrin_running || fail "the program ended"
 

@@ -9,9 +9,13 @@
 #include "ui/TransparentLabel.h"
 #include "ui/help/ProgramMessages.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace tavrin {
@@ -84,6 +88,37 @@ QStringList DialogFilters(const QString& filter)
     return filters;
 }
 
+// Return in the file name box takes the typed name even while the completion list shows,
+// as desktop file dialogs do; a completion picked in the list is still taken first.
+class TypedNameAccepts final : public QObject
+{
+public:
+    TypedNameAccepts(QFileDialog* dialog, QAbstractItemView* popup)
+        : QObject(popup)
+        , m_dialog(dialog)
+        , m_popup(popup)
+    {
+        popup->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_popup || event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || m_popup->currentIndex().isValid())
+            return false;
+        m_popup->hide();
+        QMetaObject::invokeMethod(m_dialog, "accept", Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    QFileDialog* m_dialog;
+    QAbstractItemView* m_popup;
+};
+
 QFileDialog* MakeDialog(const QString& filter, QWidget* parent)
 {
     auto* dialog = new QFileDialog(parent);
@@ -93,6 +128,10 @@ QFileDialog* MakeDialog(const QString& filter, QWidget* parent)
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setNameFilters(DialogFilters(filter));
     dialog->setWindowModality(Qt::ApplicationModal);
+    if (auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        if (QCompleter* completer = nameBox->completer())
+            new TypedNameAccepts(dialog, completer->popup());
+    }
     return dialog;
 }
 
