@@ -4,6 +4,7 @@
 
 #include "access/windows/PasswordManagementPanel.h"
 #include "access/windows/PasswordPanel.h"
+#include "backup/windows/BackupPanel.h"
 #include "calendar/windows/CalendarPanel.h"
 #include "contacts/windows/ContactsPanel.h"
 #include "notes/windows/NotesPanel.h"
@@ -84,7 +85,10 @@ std::vector<PanelEntry> MainWindowLinks::Panels()
                       })
                                               : empty(u"高级设置")});
     panels.push_back({text(u"备份数据"), text(u"[备份数据]"), text(u"备份数据按钮"), P::UnlessLoggedIn, {},
-                      empty(u"备份数据")});
+                      m_context.backupLinks ? PanelEntry::Maker([this, services](QWidget* area) -> QWidget* {
+                          return new BackupPanel(services, *m_context.backupLinks, PanelArea::Of(area));
+                      })
+                                            : empty(u"备份数据")});
     panels.push_back({text(u"月历窗口"), text(u"[月历]"), QString(), P::Never, {},
                       [this, services](QWidget* area) -> QWidget* {
                           return new CalendarPanel(services, m_calendarLinks, PanelArea::Of(area));

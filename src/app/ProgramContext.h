@@ -6,6 +6,7 @@
 
 namespace tavrin {
 
+class BackupPanelLinks;
 class SettingsPanelLinks;
 
 class DbLink;
@@ -29,6 +30,8 @@ struct ProgramContext
     // The settings panel's links to the files, the logon start and the up-time; without
     // them the panel stands empty.
     SettingsPanelLinks* settingsLinks = nullptr;
+    // The backup panel's links to the live files; without them the panel stands empty.
+    BackupPanelLinks* backupLinks = nullptr;
 };
 
 } // namespace tavrin

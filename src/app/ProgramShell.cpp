@@ -1,6 +1,7 @@
 #include "ProgramShell.h"
 
 #include "AutostartEntry.h"
+#include "ProgramBackupLinks.h"
 #include "ProgramSettingsLinks.h"
 #include "ProgramContext.h"
 #include "ProgramDataTables.h"
@@ -157,9 +158,16 @@ bool ProgramShell::loadSkin()
         m_reminders, m_contacts, m_notes,
         AutostartEntry(m_setup.autostartEntryPath, m_setup.programPath, m_setup.autostartArguments),
         m_services.upTime);
+    m_backupLinks = std::make_unique<ProgramBackupLinks>(
+        ProgramBackupLinks::LiveFiles{m_reminders, m_contacts, m_notes,
+                                      {DataFilePath(m_setup.home, DataFile::Reminders),
+                                       DataFilePath(m_setup.home, DataFile::Contacts),
+                                       DataFilePath(m_setup.home, DataFile::Notes)}},
+        ReadDatabaseKey(m_settings), m_reminderTimer, m_windows, m_state);
     m_windows.Attach(ProgramContext{
         WindowServices{*m_skin, *m_messages, m_liveSettings, m_tickClock, m_state},
-        m_reminders, m_contacts, m_notes, m_countdown, m_silentActions, [this] { Exit(); }, m_settingsLinks.get()});
+        m_reminders, m_contacts, m_notes, m_countdown, m_silentActions, [this] { Exit(); }, m_settingsLinks.get(),
+        m_backupLinks.get()});
     return true;
 }
 

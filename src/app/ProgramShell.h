@@ -31,6 +31,7 @@ class QSystemTrayIcon;
 namespace tavrin {
 
 class Clock;
+class ProgramBackupLinks;
 class ProgramMessages;
 class ProgramSettingsLinks;
 class ProgramWindows;
@@ -104,6 +105,7 @@ public:
     ShutdownCountdown& Countdown() { return m_countdown; }
     SkinSession* Skin() const { return m_skin.get(); }
     ProgramMessages* Messages() const { return m_messages.get(); }
+    ProgramBackupLinks* BackupLinks() const { return m_backupLinks.get(); }
     QSystemTrayIcon* Tray() const { return m_tray; }
     TrayMenu* Menu() const { return m_menu; }
 
@@ -157,6 +159,8 @@ private:
     TrayMenu* m_menu = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
     std::unique_ptr<X11HotKey> m_hotKey;
+    // Last: it holds the data links and the reminder timer above.
+    std::unique_ptr<ProgramBackupLinks> m_backupLinks;
 };
 
 } // namespace tavrin

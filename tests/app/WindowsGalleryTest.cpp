@@ -2,18 +2,25 @@
 // (screenshots/*.png in the build folder; "@2x" when run at a device pixel ratio of 2).
 #include "WindowRig.h"
 
+#include "app/DesktopWindows.h"
 #include "app/SplashWindow.h"
 #include "app/TrayMenu.h"
 #include "mainwindow/skinpanel/SkinPanel.h"
 
+#include "backup/windows/BackupPanelLinks.h"
+#include "backup/windows/BackupPasswordWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/standin/StandInPlatform.h"
+#include "reminders/engine/ReminderManager.h"
 #include "reminders/engine/firing/ShutdownCountdown.h"
+#include "reminders/engine/firing/SilentActions.h"
 #include "reminders/engine/firing/SystemActions.h"
 #include "reminders/engine/ReminderManager.h"
 #include "reminders/engine/ReminderTableColumns.h"
 #include "reminders/windows/CountdownWindow.h"
 #include "reminders/windows/ReminderEditor.h"
 #include "store/BuiltInDatabase.h"
+#include "store/DbLink.h"
 #include "ui/SkinSession.h"
 #include "ui/SkinnedWindow.h"
 #include "ui/clock/DigitalClock.h"
@@ -35,6 +42,25 @@
 #include <QTest>
 
 using namespace tavrin;
+
+namespace {
+
+// The backup panel's work, never reached while it is only looked at.
+class NoBackupWork final : public BackupPanelLinks
+{
+public:
+    BackupOutcome BackUp(DataFile, const QString&) override { return {}; }
+    RestoreOperation::Check CheckRestore(DataFile, const QString&) override
+    {
+        return {RestoreOperation::Readiness::Refused, {}};
+    }
+    bool BackupPasswordMatches(const QString&, QStringView) override { return false; }
+    BackupOutcome Restore(DataFile, const QString&) override { return {}; }
+    BackupOutcome ConvertOldVersion(DataFile, const QString&) override { return {}; }
+    BackupOutcome Compact(DataFile) override { return {}; }
+};
+
+} // namespace
 
 class WindowsGalleryTest : public QObject
 {
@@ -182,6 +208,30 @@ private slots:
             e.ChooseDateLabel(QStringLiteral("开始日期"));
         });
         save(editor, QStringLiteral("reminder-editor-shutdown-range"));
+    }
+
+    void backupPanelAndPasswordWindow()
+    {
+        ManualClock clock(DateTime::fromParts(2024, 3, 5, 9, 5, 7));
+        uitest::WindowRig rig(*m_session, clock);
+        StandInPlatform platform;
+        SystemActions actions(platform.power, platform.session, platform.monitor);
+        ShutdownCountdown countdown(actions);
+        ReminderManager reminders(clock);
+        DbLink contacts;
+        DbLink notes;
+        NoBackupWork work;
+        SilentActions silent(platform.music, platform.launcher);
+        DesktopWindows windows;
+        windows.Attach(ProgramContext{rig.services, reminders, contacts, notes, countdown, silent, {}, nullptr, &work});
+        windows.CreateMainWindow();
+        QVERIFY(windows.Main());
+        windows.Main()->ShowPanel(QStringLiteral("备份数据"));
+        save(*windows.Main(), QStringLiteral("backup-panel"));
+        windows.DestroyAll();
+
+        BackupPasswordWindow password(*m_session, rig.messages, [](QStringView) { return false; });
+        save(password, QStringLiteral("backup-password-window"));
     }
 };
 

@@ -10,6 +10,7 @@
 //   tavrin-e2e-seed --home DIR --permissions
 //   tavrin-e2e-seed --home DIR --rows
 //   tavrin-e2e-seed --home DIR --contacts | --notes
+//   tavrin-e2e-seed --home DIR --reminders
 //
 // --mix N adds N reminders of every kind (the engine benchmarks' mix); --once adds one
 // reminder due at that second, with a web page to open and, with --silent, no pop-up.
@@ -20,7 +21,8 @@
 // --flags writes the six permission flags of admin (cktxqx … jsbqx) to the three files.
 // --digests only prints the stored password digest of the reminders, contacts and notes
 // files, one a line, with the key config.ini names. --permissions prints their six
-// permission flags the same way, comma-separated.
+// permission flags the same way, comma-separated. --reminders prints the number of rows of
+// the reminder file's table.
 // --reminder adds a single reminder with that start, title and content ("\n" in the content
 // is a line break). --rows only prints every reminder as "id<TAB>txzt<TAB>title" and every
 // note as "note<TAB>title<TAB>content", texts with line breaks written as "\n".
@@ -130,6 +132,19 @@ int PrintTableRows(const ProgramHome& home, const char* file, const QString& que
     return 0;
 }
 
+int PrintReminderCount(const ProgramHome& home)
+{
+    const QString key = ReadDatabaseKey(SettingsFile(home.configPath()));
+    DbLink link;
+    const QString path = home.dataDir() + QStringLiteral("/tx6.dat");
+    if (link.connection.open(path, key) != 1 || link.recordset.attach(link.connection) != 1
+        || link.recordset.openQuery(QStringLiteral("select count(*) from txsj")) != 1 || link.recordset.atEnd())
+        return Fail(QStringLiteral("cannot count the reminders of %1").arg(path));
+    std::printf("%s\n", qPrintable(link.recordset.field(0).toText()));
+    link.close();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -165,14 +180,18 @@ int main(int argc, char* argv[])
     const QCommandLineOption rowsOption(QStringLiteral("rows"), QStringLiteral("Print the reminders and notes."));
     const QCommandLineOption contactsOption(QStringLiteral("contacts"), QStringLiteral("Print the contacts."));
     const QCommandLineOption notesOption(QStringLiteral("notes"), QStringLiteral("Print the notes."));
+    const QCommandLineOption remindersOption(QStringLiteral("reminders"), QStringLiteral("Print the reminder count."));
     parser.addOptions({homeOption, mixOption, onceOption, webOption, silentOption, countOption, titleOption,
                        musicOption, autoCloseOption, passwordOption, protectViewOption, dumpOption, flagsOption,
-                       digestsOption, permissionsOption, reminderOption, rowsOption, contactsOption, notesOption});
+                       digestsOption, permissionsOption, reminderOption, rowsOption, contactsOption, notesOption,
+                       remindersOption});
     parser.process(app);
     if (!parser.isSet(homeOption))
         return Fail(QStringLiteral("--home is required"));
 
     const ProgramHome home(parser.value(homeOption));
+    if (parser.isSet(remindersOption))
+        return PrintReminderCount(home);
     if (parser.isSet(digestsOption) || parser.isSet(permissionsOption))
         return PrintUserRows(home, parser.isSet(permissionsOption));
     if (parser.isSet(rowsOption))
