@@ -6,6 +6,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "reminders/engine/firing/ReminderListPanelHook.h"
+#include "calendar/windows/DatePicker.h"
 #include "reminders/windows/CountdownWindow.h"
 #include "reminders/windows/ReminderPopup.h"
 #include "reminders/windows/ReminderEditor.h"
@@ -105,10 +106,31 @@ void DesktopWindows::OpenTodayWindow()
     TodayWindow* today = ensure(m_today, m_context->services, m_context->reminders);
     if (made) {
         connect(today, &TodayWindow::contentRequested, this, &DesktopWindows::ShowReminderContent);
-        // The date picker answers through TodayWindow::ShowDate once it exists.
+        connect(today, &TodayWindow::datePickerRequested, this, [this, today](QPoint at, DateTime shown) {
+            openDatePicker(today, at, shown, [today](DateTime picked) { today->ShowDate(picked); });
+        });
     }
     today->show();
     today->raise();
+}
+
+void DesktopWindows::openDatePicker(QWidget* owner, QPoint globalAt, DateTime shown,
+                                    std::function<void(DateTime)> picked)
+{
+    if (!canOpen())
+        return;
+    // A drop-down of its owner: a press outside closes it, as a menu would.
+    auto* picker = new DatePicker(m_context->services.clock, owner);
+    picker->setWindowFlags(Qt::Popup);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    picker->ShowMonth(shown.year(), shown.month(), shown.day(), shown.day());
+    picker->move(globalAt);
+    connect(picker, &DatePicker::datePicked, picker, [picker, picked = std::move(picked)](const DateTime& date) {
+        picker->close();
+        picked(date);
+    });
+    connect(picker, &DatePicker::closeRequested, picker, &QWidget::close);
+    picker->show();
 }
 
 void DesktopWindows::ShowReminderContent(int32_t id, bool onlyIfOpen)
@@ -218,6 +240,11 @@ void DesktopWindows::OpenReminderEditor(int32_t id, bool copy)
         connect(m_editor, &ReminderEditor::reminderChanged, this, [this](const ReminderRecord& reminder) {
             ListPanel().replaceListedReminder(reminder);
             ListPanel().redrawCurrentPage();
+        });
+        connect(m_editor, &ReminderEditor::calendarRequested, this, [this](bool start, DateTime shown, QPoint at) {
+            ReminderEditor* editor = m_editor;
+            openDatePicker(editor, editor->mapToGlobal(at), shown,
+                           [editor, start](DateTime picked) { editor->PickCalendarDate(picked, start); });
         });
         connect(m_editor, &ReminderEditor::reminderAdded, this, [this](const ReminderRecord& reminder) {
             ListPanel().appendListedReminder(reminder);

@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -94,6 +95,8 @@ private:
     // Makes the window in the slot the first time, closed windows deleting themselves.
     template <typename Window, typename... Args> Window* ensure(QPointer<Window>& slot, Args&&... args);
     bool canOpen() const;
+    // The drop-down calendar under a point of its owner; a picked day goes to picked.
+    void openDatePicker(QWidget* owner, QPoint globalAt, DateTime shown, std::function<void(DateTime)> picked);
     SplashWindow* splash();
 
     std::optional<ProgramContext> m_context;

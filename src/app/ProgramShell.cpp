@@ -9,6 +9,9 @@
 #include "TaskbarHeight.h"
 #include "TrayMenu.h"
 
+#include "backup/oldversion/MdbToolsReader.h"
+#include "backup/oldversion/OldBackupConversion.h"
+
 #include "platform/MusicPlayer.h"
 #include "platform/X11HotKey.h"
 #include "settings/SettingKeys.h"
@@ -164,6 +167,24 @@ bool ProgramShell::loadSkin()
                                        DataFilePath(m_setup.home, DataFile::Contacts),
                                        DataFilePath(m_setup.home, DataFile::Notes)}},
         ReadDatabaseKey(m_settings), m_reminderTimer, m_windows, m_state);
+    m_backupLinks->SetOldVersionConverter([this](DataFile file, const QString& backupPath) {
+        // Each conversion runs the old-file reader as a helper process of its own.
+        MdbToolsReader reader;
+        OldBackupConversion conversion(reader);
+        OldConversionResult result;
+        switch (file) {
+        case DataFile::Reminders:
+            result = conversion.ConvertReminders(backupPath, m_reminders);
+            break;
+        case DataFile::Contacts:
+            result = conversion.ConvertContacts(backupPath, m_contacts.connection);
+            break;
+        case DataFile::Notes:
+            result = conversion.ConvertNotes(backupPath, m_notes.connection);
+            break;
+        }
+        return BackupOutcome{result.converted, result.messages};
+    });
     m_windows.Attach(ProgramContext{
         WindowServices{*m_skin, *m_messages, m_liveSettings, m_tickClock, m_state},
         m_reminders, m_contacts, m_notes, m_countdown, m_silentActions, [this] { Exit(); }, m_settingsLinks.get(),
