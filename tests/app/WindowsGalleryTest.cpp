@@ -4,6 +4,7 @@
 
 #include "app/DesktopWindows.h"
 #include "app/SplashWindow.h"
+#include "settings/windows/SettingsPanelLinks.h"
 #include "app/TrayMenu.h"
 #include "mainwindow/skinpanel/SkinPanel.h"
 
@@ -44,6 +45,18 @@
 using namespace tavrin;
 
 namespace {
+
+// The settings panel's links: nothing written, a fixed up-time.
+class LookOnlySettingsLinks final : public SettingsPanelLinks
+{
+public:
+    bool WritePermission(DataFile, Permission, int) override { return false; }
+    std::optional<std::array<int, 6>> ReadPermissions() override { return std::nullopt; }
+    bool IsLogonStartOn() const override { return true; }
+    bool TurnLogonStartOn() override { return true; }
+    void TurnLogonStartOff() override {}
+    int64_t UpTimeMilliseconds() const override { return 7509000; }
+};
 
 // The backup panel's work, never reached while it is only looked at.
 class NoBackupWork final : public BackupPanelLinks
@@ -232,6 +245,30 @@ private slots:
 
         BackupPasswordWindow password(*m_session, rig.messages, [](QStringView) { return false; });
         save(password, QStringLiteral("backup-password-window"));
+    }
+
+    // The month calendar on a day with a festival nearby, and the settings panel.
+    void calendarAndSettingsPanels()
+    {
+        ManualClock clock(DateTime::fromParts(2009, 8, 11, 9, 5, 7));
+        uitest::WindowRig rig(*m_session, clock);
+        StandInPlatform platform;
+        SystemActions actions(platform.power, platform.session, platform.monitor);
+        ShutdownCountdown countdown(actions);
+        ReminderManager reminders(clock);
+        DbLink contacts;
+        DbLink notes;
+        SilentActions silent(platform.music, platform.launcher);
+        LookOnlySettingsLinks settingsLinks;
+        DesktopWindows windows;
+        windows.Attach(ProgramContext{rig.services, reminders, contacts, notes, countdown, silent, {}, &settingsLinks});
+        windows.CreateMainWindow();
+        QVERIFY(windows.Main());
+        windows.Main()->ShowPanel(QStringLiteral("月历窗口"));
+        save(*windows.Main(), QStringLiteral("calendar-panel"));
+        windows.Main()->ShowPanel(QStringLiteral("高级设置"));
+        save(*windows.Main(), QStringLiteral("settings-panel"));
+        windows.DestroyAll();
     }
 };
 

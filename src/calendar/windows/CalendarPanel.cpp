@@ -9,6 +9,7 @@
 #include "ui/DrawingBoard.h"
 #include "ui/PanelArea.h"
 #include "ui/PictureBox.h"
+#include "ui/ProgramFont.h"
 #include "ui/TransparentLabel.h"
 
 #include <QMouseEvent>
@@ -49,6 +50,7 @@ CalendarPanel::CalendarPanel(const WindowServices& services, CalendarPanelLinks&
 
     m_side->setObjectName(QStringLiteral("功能界面框"));
     m_side->setGeometry(800, 32, 200, 496);
+    m_side->setFont(ProgramFont::Make(QString(), 9));
     ControlTag::Set(m_side, QStringLiteral("子窗口背景图片"));
     addLabel("年月标签", {8, 16, 138, 16}, {});
     addLabel("日标签", {8, 46, 138, 114}, {});

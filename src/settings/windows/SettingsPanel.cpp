@@ -9,6 +9,7 @@
 #include "state/ProgramState.h"
 #include "ui/ControlTag.h"
 #include "ui/PictureButton.h"
+#include "ui/ProgramFont.h"
 #include "ui/TransparentLabel.h"
 #include "ui/help/ProgramMessages.h"
 
@@ -88,6 +89,8 @@ SettingsPanel::SettingsPanel(const WindowServices& services, SettingsPanelLinks&
 {
     if (!area)
         resize(1096, 588);
+    // The time fields sit in the gaps of their texts, which are spaced for this face.
+    setFont(ProgramFont::Make(QString(), 9));
     for (const TickBoxPlace& place : TickBoxPlaces)
         addTickBox(Text(place.name), place.position, Text(place.text));
 
@@ -145,7 +148,9 @@ void SettingsPanel::addTickBox(const QString& name, QPoint position, const QStri
     m_tickBoxes.emplace(name, box);
     connect(box, &QAbstractButton::clicked, this, [this, name] { Toggle(name); });
     auto* label = new TransparentLabel(text, this);
-    label->setGeometry(position.x() + 20, position.y() - 1, 9 * text.size() + 40, 18);
+    // The two timed switches' texts leave gaps for their hour and minute fields.
+    const int indent = text.contains(QStringLiteral("     ")) ? 28 : 20;
+    label->setGeometry(position.x() + indent, position.y() - 1, 12 * text.size() + 40, 18);
     label->lower();
 }
 

@@ -8,6 +8,8 @@
 namespace tavrin {
 namespace {
 
+// The label fits a gap of the text around it; the box may cover the text while it is edited.
+constexpr QSize LabelSize{14, 18};
 constexpr QSize FieldSize{30, 20};
 
 } // namespace
@@ -20,8 +22,8 @@ TimeField::TimeField(QWidget* parent, const QString& labelName, const QString& b
     , m_box(new QLineEdit(QStringLiteral("0"), m_frame))
 {
     m_label->setObjectName(labelName);
-    m_label->setGeometry(QRect(position, FieldSize));
-    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setGeometry(QRect(position, LabelSize));
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_frame->setObjectName(frameName);
     m_frame->setFrameShape(QFrame::Box);
     m_frame->setGeometry(QRect(position, FieldSize));
