@@ -114,6 +114,16 @@ void DesktopWindows::OpenTodayWindow()
     today->raise();
 }
 
+void DesktopWindows::ReloadLists(DataFile file)
+{
+    if (m_destroyed)
+        return;
+    if (m_mainLinks)
+        m_mainLinks->ReloadList(file);
+    if (file == DataFile::Reminders && m_today)
+        m_today->Refresh();
+}
+
 void DesktopWindows::openDatePicker(QWidget* owner, QPoint globalAt, DateTime shown,
                                     std::function<void(DateTime)> picked)
 {

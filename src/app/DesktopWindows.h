@@ -63,6 +63,7 @@ public:
     void ShowReminderContent(int32_t id, bool onlyIfOpen);
     void AddReminder() override;
     void OpenReminderEditor(int32_t id, bool copy) override;
+    void ReloadLists(DataFile file) override;
 
     PopupHandOver& Popup() override { return m_popup; }
     ReminderListPanelHook& ListPanel() override { return m_listPanel; }

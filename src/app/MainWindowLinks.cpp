@@ -63,8 +63,9 @@ std::vector<PanelEntry> MainWindowLinks::Panels()
                           return m_reminderPanel;
                       }});
     panels.push_back({text(u"通讯管理"), text(u"[通讯管理]"), text(u"通讯管理按钮"), P::WhenFlagSet,
-                      Permission::Contacts, [services, &contacts](QWidget* area) -> QWidget* {
-                          return new ContactsPanel(services, contacts, PanelArea::Of(area));
+                      Permission::Contacts, [this, services, &contacts](QWidget* area) -> QWidget* {
+                          m_contactsPanel = new ContactsPanel(services, contacts, PanelArea::Of(area));
+                          return m_contactsPanel;
                       }});
     panels.push_back({text(u"记事管理"), text(u"[记事管理]"), text(u"记事管理按钮"), P::WhenFlagSet,
                       Permission::Notes, [this, services, &notes](QWidget* area) -> QWidget* {
@@ -96,6 +97,24 @@ std::vector<PanelEntry> MainWindowLinks::Panels()
     panels.push_back({text(u"更换皮肤"), text(u"[更换皮肤]"), QString(), P::Never, {},
                       [services](QWidget* area) -> QWidget* { return new SkinPanel(area, services); }});
     return panels;
+}
+
+void MainWindowLinks::ReloadList(DataFile file)
+{
+    switch (file) {
+    case DataFile::Reminders:
+        if (m_reminderPanel)
+            m_reminderPanel->Load({}, {});
+        break;
+    case DataFile::Contacts:
+        if (m_contactsPanel)
+            m_contactsPanel->LoadContacts({}, {});
+        break;
+    case DataFile::Notes:
+        if (m_notesPanel)
+            m_notesPanel->LoadNotes({}, {});
+        break;
+    }
 }
 
 NotesPanel* MainWindowLinks::Notes() const

@@ -6,6 +6,7 @@
 #include "access/windows/SectionActions.h"
 #include "mainwindow/MainWindowActions.h"
 #include "mainwindow/PanelEntry.h"
+#include "store/DataFile.h"
 #include "reminders/windows/ReminderListLinks.h"
 
 #include <QPointer>
@@ -15,6 +16,7 @@
 
 namespace tavrin {
 
+class ContactsPanel;
 class MainWindow;
 class NotesPanel;
 class ProgramWindows;
@@ -30,6 +32,8 @@ public:
 
     // The panels in the order they are made.
     std::vector<PanelEntry> Panels();
+    // A data file was restored, compacted or added to: its list shows it anew.
+    void ReloadList(DataFile file);
     void SetWindow(MainWindow* window) { m_window = window; }
     // The notes panel once the main window made it: the reminder list's move hands its notes
     // in through NotesPanel::AppendNote.
@@ -67,6 +71,7 @@ private:
     QPointer<MainWindow> m_window;
     QPointer<ReminderListPanel> m_reminderPanel;
     QPointer<NotesPanel> m_notesPanel;
+    QPointer<ContactsPanel> m_contactsPanel;
 };
 
 } // namespace tavrin

@@ -31,6 +31,7 @@ public:
     void OpenTodayWindow() override {}
     void AddReminder() override {}
     void OpenReminderEditor(int32_t, bool) override {}
+    void ReloadLists(DataFile) override {}
     PopupHandOver& Popup() override { return *this; }
     ReminderListPanelHook& ListPanel() override { return *this; }
     CountdownView& ShutdownCountdownView() override { return m_noCountdown; }

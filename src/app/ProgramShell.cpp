@@ -183,8 +183,12 @@ bool ProgramShell::loadSkin()
             result = conversion.ConvertNotes(backupPath, m_notes.connection);
             break;
         }
+        if (result.converted)
+            m_windows.ReloadLists(file);
         return BackupOutcome{result.converted, result.messages};
     });
+    for (const DataFile file : {DataFile::Reminders, DataFile::Contacts, DataFile::Notes})
+        m_backupLinks->SetReloader(file, [this, file] { m_windows.ReloadLists(file); });
     m_windows.Attach(ProgramContext{
         WindowServices{*m_skin, *m_messages, m_liveSettings, m_tickClock, m_state},
         m_reminders, m_contacts, m_notes, m_countdown, m_silentActions, [this] { Exit(); }, m_settingsLinks.get(),

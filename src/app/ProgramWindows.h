@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/DataFile.h"
+
 #include <cstdint>
 
 namespace tavrin {
@@ -47,6 +49,9 @@ public:
     virtual void AddReminder() = 0;
     // The reminder editor for a new reminder (id 0), a stored one, or a copy of a stored one.
     virtual void OpenReminderEditor(int32_t id, bool copy) = 0;
+
+    // A data file was restored, compacted or added to: the lists that show it load anew.
+    virtual void ReloadLists(DataFile file) = 0;
 
     virtual PopupHandOver& Popup() = 0;
     virtual ReminderListPanelHook& ListPanel() = 0;

@@ -58,6 +58,7 @@ public:
     void OpenTodayWindow() override { calls << QStringLiteral("today"); }
     void AddReminder() override { calls << QStringLiteral("add"); }
     void OpenReminderEditor(int32_t, bool) override { calls << QStringLiteral("editor"); }
+    void ReloadLists(DataFile) override { calls << QStringLiteral("reload"); }
     PopupHandOver& Popup() override { return *this; }
     ReminderListPanelHook& ListPanel() override { return *this; }
     CountdownView& ShutdownCountdownView() override { return countdownWindow; }
