@@ -30,7 +30,7 @@ wait_for 120 main_window || fail "no main window"
 main=$(main_window)
 
 click_in_window "$main" "$search_box_x" "$bar_y"
-type_text "会议"
+paste_text "会议"
 click_in_window "$main" "$search_button_x" "$bar_y"
 # The first and only row is the match.
 click_in_window "$main" 400 "$(row_y 1)"

@@ -279,6 +279,17 @@ main_window() {
     visible_window '^Tavrin( \(已登录\))?$'
 }
 
+# Pastes a text into the focused box: xdotool types Chinese characters unreliably, so the
+# text goes through the clipboard, held by a helper until the session ends.
+paste_text() {
+    local out
+    out=$(mktemp "$E2E_DIR/clipboard.XXXXXX")
+    QT_QPA_PLATFORM=xcb "${TAVRIN_CLIPBOARD:?path of tavrin-e2e-clipboard}" "$1" >"$out" 2>&1 &
+    _session_pids+=($!)
+    wait_for 30 grep -q ready "$out" || fail "cannot hold the clipboard"
+    xdotool key ctrl+v
+}
+
 # Types into the focused window as a user would.
 type_text() {
     xdotool type --delay 20 -- "$1"
