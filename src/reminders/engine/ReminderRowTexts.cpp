@@ -1,9 +1,9 @@
 #include "ReminderRowTexts.h"
 
-#include "FirstLine.h"
 #include "ReminderNames.h"
 
 #include "base/ByteText.h"
+#include "base/FirstLine.h"
 #include "base/FormatDateTime.h"
 
 #include <algorithm>
@@ -12,9 +12,9 @@ namespace tavrin::ReminderRowTexts {
 
 QString CutLine(QStringView text, int limit)
 {
-    const QStringView line = FirstLine(text);
+    const QString line = FirstLine(text);
     if (ByteLength(line) <= limit)
-        return line.toString();
+        return line;
     return CutToBytes(line, limit) + QStringLiteral("...");
 }
 
@@ -37,7 +37,7 @@ int StatePicture(int32_t stateCode)
 QString TodayRow(const ReminderRecord& record)
 {
     const QString text
-        = FormatDateTime(record.ksdate, 2) + u' ' + KindName(record.txfs) + u' ' + FirstLine(record.txbt).toString();
+        = FormatDateTime(record.ksdate, 2) + u' ' + KindName(record.txfs) + u' ' + FirstLine(record.txbt);
     if (ByteLength(text) <= TodayRowBytes)
         return text;
     return CutToBytes(text, TodayRowBytes) + QStringLiteral("...");

@@ -1,6 +1,6 @@
 #include "EngineTestSupport.h"
 
-#include "reminders/engine/FirstLine.h"
+#include "base/FirstLine.h"
 #include "reminders/engine/ReminderRowTexts.h"
 
 #include "base/ByteText.h"
@@ -28,7 +28,7 @@ TEST(FirstLineTest, EndsBeforeAnyKindOfLineBreak)
         { u"中文标题\r\n内容", u"中文标题" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FirstLine(QString::fromUtf16(c.text)).toString(), QString::fromUtf16(c.first))
+        EXPECT_EQ(FirstLine(QString::fromUtf16(c.text)), QString::fromUtf16(c.first))
             << QString::fromUtf16(c.text).toStdString();
 }
 
