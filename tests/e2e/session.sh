@@ -127,7 +127,14 @@ start_tavrin() {
         run=(env -u LANG -u LC_ALL -u LC_CTYPE -u LC_MESSAGES)
         [ -z "$PROGRAM_LOCALE" ] || run+=("LC_ALL=$PROGRAM_LOCALE")
     fi
-    [ -z "${FAKETIME:-}" ] || run+=(faketime -f "$FAKETIME")
+    # The library itself rather than the faketime command: the command would stand between
+    # the test and the program (a kill ends only the command) and leaves a semaphore behind
+    # that a later process with the same pid cannot create again.
+    if [ -n "${FAKETIME:-}" ]; then
+        local library
+        library=$(compgen -G "/usr/lib/*/faketime/libfaketime.so.1" | head -1) || fail "no libfaketime"
+        run=(env LD_PRELOAD="$library" FAKETIME="$FAKETIME" "${run[@]}")
+    fi
     "${run[@]}" "$TAVRIN" --home "$E2E_HOME" "$@" >"$E2E_DIR/tavrin.log" 2>&1 &
     TAVRIN_PID=$!
     _session_pids+=("$TAVRIN_PID")

@@ -52,11 +52,7 @@ xdotool key Down Down Right Down Return
 wait_for 30 setting_is jtck xsfs 1 || fail "xsfs is '$(setting jtck xsfs)'"
 wait_for 30 today_size_is "^2025-01-01$" 480 32 || fail "the strip is not 480x32"
 
-# faketime runs the program as its child: the program itself is ended, by its window's pid.
-program=$(xdotool getwindowpid "$today") || fail "no pid of the program"
 stop_tavrin
-kill "$program" 2>/dev/null || true
-wait_for 60 bash -c "! kill -0 $program 2>/dev/null" || fail "the program did not end"
 sed -i "/^kjxstx=/d" "$E2E_HOME/config.ini"
 preset_setting gjsz kjxstx 1
 start_tavrin aa
