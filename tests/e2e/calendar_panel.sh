@@ -6,7 +6,7 @@ source "$(dirname "$0")/session.sh"
 TAVRIN_SEED=${TAVRIN_SEED:?path of tavrin-e2e-seed}
 TAVRIN_CLI=${TAVRIN_CLI:?path of tavrin-cli}
 export FAKETIME="@2009-08-11 10:00:00"
-faketime -f "@2009-08-01 08:00:00" "$TAVRIN_SEED" --home "$E2E_HOME" --mix 3 || fail "cannot seed reminders"
+at_time "@2009-08-01 08:00:00" "$TAVRIN_SEED" --home "$E2E_HOME" --mix 3 || fail "cannot seed reminders"
 count=$("$TAVRIN_CLI" --home "$E2E_HOME" day 2009-08-11 | wc -l)
 ((count > 0)) || fail "the seeded reminders have none on 2009-08-11"
 

@@ -118,6 +118,24 @@ start_tray_host() {
         fail "tint2 did not start$(kill -0 "$TRAY_HOST_PID" 2>/dev/null || echo ' (it ended)')"
 }
 
+# Runs a command with the clock libfaketime gives it ($1 in its syntax: "@2024-03-05 07:59:55",
+# "+30", "+0 x0.2"). The library itself rather than the faketime command: the command would
+# stand between the test and the program (a kill ends only the command), and when killed it
+# leaves a semaphore behind that a later process with its pid cannot create again.
+at_time() {
+    local run
+    at_time_command run "$1"
+    "${run[@]}" "${@:2}"
+}
+
+# Fills the array named $1 with the words that run a command at the clock $2 (see at_time).
+at_time_command() {
+    local -n words=$1
+    local library
+    library=$(compgen -G "/usr/lib/*/faketime/libfaketime.so.1" | head -1) || fail "no libfaketime"
+    words=(env LD_PRELOAD="$library" FAKETIME="$2")
+}
+
 # Starts the program in the background with the test's home; extra words are its arguments.
 # Set FAKETIME (e.g. "@2024-03-05 07:59:55") to run it at a chosen wall-clock time.
 # Set PROGRAM_LOCALE to run it without the locale variables ("") or with LC_ALL set to it.
@@ -127,13 +145,10 @@ start_tavrin() {
         run=(env -u LANG -u LC_ALL -u LC_CTYPE -u LC_MESSAGES)
         [ -z "$PROGRAM_LOCALE" ] || run+=("LC_ALL=$PROGRAM_LOCALE")
     fi
-    # The library itself rather than the faketime command: the command would stand between
-    # the test and the program (a kill ends only the command) and leaves a semaphore behind
-    # that a later process with the same pid cannot create again.
     if [ -n "${FAKETIME:-}" ]; then
-        local library
-        library=$(compgen -G "/usr/lib/*/faketime/libfaketime.so.1" | head -1) || fail "no libfaketime"
-        run=(env LD_PRELOAD="$library" FAKETIME="$FAKETIME" "${run[@]}")
+        local clock
+        at_time_command clock "$FAKETIME"
+        run=("${clock[@]}" "${run[@]}")
     fi
     "${run[@]}" "$TAVRIN" --home "$E2E_HOME" "$@" >"$E2E_DIR/tavrin.log" 2>&1 &
     TAVRIN_PID=$!
