@@ -225,15 +225,12 @@ int32_t MainWindowLinks::InsertNote(const QString& title, const QString& content
     note.nr = content;
     note.lx = QStringLiteral("普通记事");
     note.jsdate = ends;
-    DbConnection& notes = m_context.notes.connection;
-    if (!notes.execute(NoteTable::InsertStatement(), NoteTable::InsertParams(note, changed)))
-        return 0;
-    return static_cast<int32_t>(notes.lastInsertId());
+    return NoteTable::Insert(m_context.notes, note, changed);
 }
 
 bool MainWindowLinks::RemoveNote(int32_t id)
 {
-    return m_context.notes.connection.executeChange(QStringLiteral("delete from jsbsj where id=?"), {id}) == 1;
+    return NoteTable::Delete(m_context.notes, id) == 1;
 }
 
 void MainWindowLinks::ShowNoteInList(int32_t id)
