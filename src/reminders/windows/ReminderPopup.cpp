@@ -346,6 +346,9 @@ void ReminderPopup::ShowNewestReminder()
     runArrivalActions(m_model.current());
     m_model.StartCountdown(m_model.current().gbcksj);
     restartCountdown();
+    // A reminder arriving at a minimised window would go unseen until the user looks for it.
+    if (isMinimized())
+        showNormal();
 }
 
 void ReminderPopup::ShowReminderAt(int position)

@@ -161,6 +161,17 @@ private slots:
         QCOMPARE(m_popup->windowTitle(), QStringLiteral("提醒："));
     }
 
+    void anArrivalBringsBackAMinimisedWindow()
+    {
+        arriveAndShow(QStringLiteral("第一"));
+        m_popup->showMinimized();
+        QVERIFY(m_popup->isMinimized());
+        arriveAndShow(QStringLiteral("第二"));
+        QVERIFY(!m_popup->isMinimized());
+        QVERIFY(m_popup->isVisible());
+        QCOMPARE(m_popup->CountShown(), QStringLiteral("2/2"));
+    }
+
     void contentPagesAndTheirArrows()
     {
         arriveAndShow(QStringLiteral("标题"), Lines(11));
