@@ -90,11 +90,7 @@ done
 # fourteenth empty. A row's title cell (x 460 in the list, rows of 27 px below the 27 px
 # header) holds text when its picture has more than a few colours.
 click_in_window "$main" $((30 + 34)) $((32 + 37))
-title_colours() {
-    import -window "$main" "$E2E_DIR/list.png" 2>/dev/null &&
-        convert "$E2E_DIR/list.png" -crop "240x19+$((2 + 464))+$((116 + 27 * $1 + 4))" +repage -format %k info:
-}
-row_shows_title() { (($(title_colours "$1") > 8)); }
+row_shows_title() { text_in_area "$main" 240 19 $((2 + 464)) $((116 + 27 * $1 + 4)); }
 wait_for 30 row_shows_title 13 || fail "the list shows no 13th reminder"
 for n in $(seq 12); do row_shows_title "$n" || fail "the list's row $n is empty"; done
 row_shows_title 14 && fail "the list shows a 14th reminder"

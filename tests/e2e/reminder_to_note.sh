@@ -22,6 +22,9 @@ moved() {
 }
 
 start_session
+preset_setting txtips cdtips81 0
+# The lists in single lines, as the row places below assume.
+preset_setting gjsz lbys 0
 start_tavrin
 wait_for 120 main_window || fail "no main window"
 main=$(main_window)
@@ -48,5 +51,14 @@ rows | cut -f3 | grep -qxF "打电话" || fail "the other reminder went: $(rows)
     fail "the note's title, type and date: $("$TAVRIN_SEED" --home "$E2E_HOME" --notes)"
 # The only-once box was ticked: the password logged the user in.
 wait_for 30 visible_window '^Tavrin \(已登录\)$' || fail "not logged in after the password"
+
+# The lists show it: the reminder list keeps one row, the notebook's (记事管理按钮 at 192,
+# 32) has the note. Rows of 27 px lie below the 27 px header; the title cells start at 460
+# and 300 in the lists.
+title_shows() { text_in_area "$main" 240 19 $((2 + $1 + 4)) $((116 + 27 * $2 + 4)); }
+one_reminder_listed() { title_shows 460 1 && ! title_shows 460 2; }
+wait_for 30 one_reminder_listed || fail "the reminder list does not show one reminder"
+click_in_window "$main" $((192 + 34)) $((32 + 37))
+wait_for 30 title_shows 300 1 || fail "the notebook list does not show the note"
 tavrin_running || fail "the program ended"
 echo "reminder to note: ok"
