@@ -6,7 +6,9 @@ source "$(dirname "$0")/session.sh"
 TAVRIN_SEED=${TAVRIN_SEED:?path of tavrin-e2e-seed}
 TAVRIN_ROWS=${TAVRIN_ROWS:?path of tavrin-e2e-rows}
 TAVRIN_OLD_BACKUP=${TAVRIN_OLD_BACKUP:?path of write_old_backup}
-command -v mdb-export >/dev/null || fail "no mdb-export (scripts/install-deps.sh installs mdb-tools)"
+# The program reads old files with mdb-tools from the system's folders.
+[ -x /usr/bin/mdb-export ] || [ -x /usr/local/bin/mdb-export ] ||
+    fail "no mdb-export (scripts/install-deps.sh installs mdb-tools)"
 
 "$TAVRIN_SEED" --home "$E2E_HOME" --reminder "2030-06-03 09:00:00|周会议|议程" || fail "seeding"
 mkdir -p "$HOME/old"

@@ -31,8 +31,8 @@ preset_setting txtips cdtips81 0
 # A stale picture choice, which choosing a plain colour sets back to 0.
 preset_setting pf bjtp 3
 # Not a festival day: the festival background would cover the plain colour.
-export FAKETIME="@2024-03-05 09:00:00"
-start_tavrin aa
+day="@2024-03-05 09:00:00"
+FAKETIME=$day start_tavrin aa
 main=$(show_main_window)
 wait_for 30 is_blue || fail "the first plain colour is not blue: $(background)"
 before=$(background)
@@ -54,7 +54,7 @@ after=$(background)
 
 # The next start shows the chosen colour and keeps both settings.
 stop_tavrin
-start_tavrin aa
+FAKETIME=$day start_tavrin aa
 main=$(show_main_window)
 wait_for 30 background_is "$after" ||
     fail "after the restart the background is $(background), was $after"
