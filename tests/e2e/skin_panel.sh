@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The skin panel: choosing the second plain colour (teal) repaints the main window's
-# background from the first (blue), writes cstp 2 and bjtp 0, and the next start shows the
-# same background.
+# background from the first (blue), writes cstp 2 and bjtp 0, leaves the reminder list
+# filled, and the next start shows the same background.
 source "$(dirname "$0")/session.sh"
+TAVRIN_SEED=${TAVRIN_SEED:?path of tavrin-e2e-seed}
+"$TAVRIN_SEED" --home "$E2E_HOME" --reminder "2030-06-03 09:00:00|周会议|议程" || fail "seeding"
 
 # A point of the main window's own background: in the title bar, right of the title and
 # left of the title-bar buttons, away from the panel area.
@@ -28,6 +30,8 @@ background_is() { [ "$(background)" = "$1" ]; }
 
 start_session
 preset_setting txtips cdtips81 0
+# The list in single lines, as the row place below assumes.
+preset_setting gjsz lbys 0
 # A stale picture choice, which choosing a plain colour sets back to 0.
 preset_setting pf bjtp 3
 # Not a festival day: the festival background would cover the plain colour.
@@ -51,6 +55,13 @@ done
 [ "$(setting pf bjtp)" = 0 ] || fail "bjtp is '$(setting pf bjtp)' after choosing a plain colour"
 wait_for 60 is_teal || fail "the background stayed $(background) (was $before)"
 after=$(background)
+
+# The panels were painted anew with their lists refilled: the reminder list (定时提醒按钮 at
+# 30, 32) shows its reminder's title (the first row below the 27 px header, the title cell
+# at 460).
+click_in_window "$main" $((30 + 34)) $((32 + 37))
+wait_for 30 text_in_area "$main" 240 19 $((2 + 464)) $((116 + 27 + 4)) ||
+    fail "the reminder list lost its reminder with the new skin"
 
 # The next start shows the chosen colour and keeps both settings.
 stop_tavrin
