@@ -25,7 +25,8 @@
 // the reminder file's table.
 // --reminder adds a single reminder with that start, title and content ("\n" in the content
 // is a line break). --rows only prints every reminder as "id<TAB>txzt<TAB>title" and every
-// note as "note<TAB>title<TAB>content", texts with line breaks written as "\n".
+// note as "note<TAB>title<TAB>content", with carriage returns, line feeds and backslashes
+// in the texts written as "\r", "\n" and "\\".
 // --contacts prints every contact as "name|code|birthday|gender|group" and --notes every
 // note as "title|type|date", the columns' texts as stored, one row a line in id order.
 #include "access/PasswordDigest.h"
@@ -82,9 +83,12 @@ int PrintUserRows(const ProgramHome& home, bool permissions)
     return 0;
 }
 
+// Every byte kept and told apart: a test can see a line break stored as CR LF or LF alone.
 QString OneLine(QString text)
 {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n")).replace(u'\n', QStringLiteral("\\n"));
+    return text.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'\r', QStringLiteral("\\r"))
+        .replace(u'\n', QStringLiteral("\\n"));
 }
 
 int PrintRows(const ProgramHome& home)

@@ -296,6 +296,22 @@ window_states() {
     xprop -id "$1" _NET_WM_STATE 2>/dev/null
 }
 
+# The number of colours in a rectangle of a window (width, height, left, top in the window):
+# one or two for an empty cell of a drawn list, many where text is drawn.
+window_area_colours() {
+    local shot
+    shot=$(mktemp "$E2E_DIR/shot.XXXXXX.png")
+    import -window "$1" "$shot" 2>/dev/null &&
+        convert "$shot" -crop "$2x$3+$4+$5" +repage -format %k info: 2>/dev/null
+    rm -f "$shot"
+}
+
+# Whether a drawn text shows in that rectangle of a window.
+text_in_area() {
+    local colours
+    colours=$(window_area_colours "$@") && ((colours > 8))
+}
+
 # The main window: titled "Tavrin", or "Tavrin (已登录)" once logged in.
 main_window() {
     visible_window '^Tavrin( \(已登录\))?$'
