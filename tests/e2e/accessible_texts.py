@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Prints what a screen reader finds in the program's showing windows: one line per object,
-its role and its text, the window's title first. Used by the whole-program tests to read labels."""
+its role and its text (then a line for each line of its description), the window's title first. Used by the whole-program tests to read labels."""
 import sys
 
 import pyatspi
@@ -25,6 +25,12 @@ def walk(node, depth):
         return
     if name:
         print(f"{role}\t{name}")
+    try:
+        description = node.description or ""
+    except Exception:
+        description = ""
+    for line in description.splitlines():
+        print(f"{role}\t{line}")
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
         if child is not None:

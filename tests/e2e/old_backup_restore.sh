@@ -31,6 +31,7 @@ rows() {
 row_count_is() { [ "$(rows | grep -c .)" = "$1" ]; }
 
 start_session
+start_accessibility
 preset_setting txtips cdtips81 0
 # The list in single lines, as the row places below assume.
 preset_setting gjsz lbys 0
@@ -69,6 +70,8 @@ wait_for 30 bash -c "! xdotool search --onlyvisible --name '^打开备份文件\
 # The old-version question, then the message with the count.
 answer
 wait_for 120 row_count_is 13 || fail "rows after the conversion: $(rows)"
+wait_for 30 accessible_text_shown "转换提醒数据成功！转换提醒数：12 个提醒" ||
+    fail "no count message: $(accessible_texts)"
 answer
 
 now=$(rows)

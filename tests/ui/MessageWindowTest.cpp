@@ -106,10 +106,13 @@ private slots:
             MessageWindow window(*m_session);
             window.Open(QStringLiteral("提醒已保存。"), QStringLiteral("添加："));
             window.show();
+            // The drawn message is what a screen reader reads of the window.
+            QCOMPARE(window.accessibleDescription(), QStringLiteral("提醒已保存。"));
             QVERIFY(window.Element(QStringLiteral("确定按钮")) > 0);
             QCOMPARE(window.Elements().ElementLeft(window.Element(QStringLiteral("确定按钮"))), 196);
             Click(window, button);
             QVERIFY(!window.isVisible());
+            QVERIFY(window.accessibleDescription().isEmpty());
             QVERIFY(window.Text().isEmpty());
             QVERIFY(window.Title().isEmpty());
             QCOMPARE(window.Answer(), 0);

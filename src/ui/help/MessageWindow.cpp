@@ -67,6 +67,8 @@ void MessageWindow::Open(const QString& text, const QString& title, const QStrin
     m_note = note;
     m_answer = 0;
     m_open = true;
+    // The texts are drawn, so a screen reader learns them from the window itself.
+    setAccessibleDescription(note.isEmpty() ? text : text + QLatin1Char('\n') + note);
     drawFace();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -182,6 +184,7 @@ void MessageWindow::closeEvent(QCloseEvent* event)
         m_text.clear();
         m_title.clear();
         m_note.clear();
+        setAccessibleDescription({});
         emit finished();
     }
     event->accept();
