@@ -82,8 +82,7 @@ NoteEditor::NoteEditor(const WindowServices& services, DbLink& notes, NotesPanel
     m_calendar->setObjectName(QStringLiteral("月历下拉按钮1"));
     m_calendar->setGeometry(142, 4, 15, 15);
     connect(m_calendar, &PictureButton::clicked, this, [this] {
-        m_date->Normalise();
-        emit calendarRequested();
+        emit calendarRequested(m_date->Date(), CalendarPosition);
     });
 
     AddLabel(QStringLiteral("标题："), {24, 136}, this);
@@ -167,6 +166,12 @@ void NoteEditor::EmptyForm()
     m_titleBox->clear();
     m_content->clear();
     m_content->setFocus();
+}
+
+void NoteEditor::PickCalendarDate(DateTime date)
+{
+    m_date->SetDate(date);
+    m_date->Normalise();
 }
 
 bool NoteEditor::Load(int id)
