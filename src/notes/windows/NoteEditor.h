@@ -13,7 +13,7 @@ class QTextEdit;
 
 namespace tavrin {
 
-class DateBoxes;
+class DateBoxGroup;
 class NotesPanel;
 class PictureButton;
 class TransparentLabel;
@@ -51,9 +51,9 @@ public:
 
     QLineEdit* Box(const QString& name) const;
     QTextEdit* Content() const { return m_content; }
-    DateBoxes& Date() const { return *m_date; }
+    DateBoxGroup& Date() const { return *m_date; }
     PictureButton* SaveButton() const { return m_save; }
-    PictureButton* CalendarButton() const { return m_calendar; }
+    PictureButton* CalendarButton() const;
     QString Title() const;
     const QStringList& Types() const { return m_types; }
     QList<QWidget*> FocusOrder() const { return m_order; }
@@ -77,11 +77,10 @@ private:
     NoteRecord m_record;
     QStringList m_types;
     TransparentLabel* m_title;
-    DateBoxes* m_date = nullptr;
+    DateBoxGroup* m_date = nullptr;
     QLineEdit* m_titleBox = nullptr;
     QLineEdit* m_typeBox = nullptr;
     QTextEdit* m_content = nullptr;
-    PictureButton* m_calendar = nullptr;
     PictureButton* m_save;
     PictureButton* m_cancel;
     PictureButton* m_close;

@@ -12,7 +12,7 @@
 #include "state/ProgramState.h"
 #include "store/BuiltInDatabase.h"
 #include "store/DbLink.h"
-#include "ui/DateBoxes.h"
+#include "ui/DateBoxGroup.h"
 #include "ui/PictureButton.h"
 #include "ui/TransparentLabel.h"
 
@@ -313,6 +313,11 @@ private slots:
         NotesPanel& panel = r.open();
         NoteEditor editor(r.rig.services, r.link, panel, &r.host.window);
         QVERIFY(editor.Load(0));
+        // The boxes and the calendar button sit in the date frame at (97, 90).
+        QCOMPARE(editor.Box(Text(u"记事年框"))->mapTo(&editor, QPoint(0, 0)), QPoint(100, 91));
+        QCOMPARE(editor.Box(Text(u"记事日框"))->mapTo(&editor, QPoint(0, 0)), QPoint(194, 91));
+        QCOMPARE(editor.CalendarButton()->mapTo(&editor, QPoint(0, 0)), QPoint(239, 94));
+        QCOMPARE(editor.CalendarButton()->objectName(), Text(u"月历下拉按钮1"));
         editor.PickCalendarDate(DateTime::fromParts(2023, 7, 4, 13, 14, 15));
         QCOMPARE((QStringList{editor.Box(Text(u"记事年框"))->text(), editor.Box(Text(u"记事月框"))->text(),
                               editor.Box(Text(u"记事日框"))->text()}),
