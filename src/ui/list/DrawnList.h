@@ -16,6 +16,8 @@
 
 namespace tavrin {
 
+class DrawnListAccess;
+
 // The program's scrolling list, drawn as elements on one AnimationBox. It shows one page
 // of a fixed number of rows; the panel that owns it keeps the records and writes the texts,
 // pictures and record ids of the visible rows whenever the position changes. The list owns
@@ -26,8 +28,6 @@ namespace tavrin {
 // visibility change, so scrolling never creates or destroys an element. The selected record
 // id lives in the highlight's name and so survives scrolling. Rows and columns count from 1;
 // an index outside the grid and an element that is not the list's own are ignored.
-class DrawnListAccess;
-
 class DrawnList
 {
 public:

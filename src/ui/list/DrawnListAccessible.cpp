@@ -6,6 +6,8 @@
 
 #include "ui/AnimationBox.h"
 
+#include <algorithm>
+
 namespace tavrin {
 
 DrawnListAccessible::DrawnListAccessible(AnimationBox* canvas)

@@ -50,9 +50,9 @@ struct ReadList
         return names;
     }
 
-    QString textsOf(int record) const
+    QString textsOf(int record)
     {
-        const ListRecord& r = const_cast<ListTestRows&>(rows).Records()[static_cast<size_t>(record - 1)];
+        const ListRecord& r = rows.Records()[static_cast<size_t>(record - 1)];
         return QStringList{r.date, r.time, r.mode, r.type, r.title}.join(QLatin1Char(' '));
     }
 };
