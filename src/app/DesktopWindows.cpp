@@ -129,18 +129,7 @@ void DesktopWindows::openDatePicker(QWidget* owner, QPoint globalAt, DateTime sh
 {
     if (!canOpen())
         return;
-    // A drop-down of its owner: a press outside closes it, as a menu would.
-    auto* picker = new DatePicker(m_context->services.clock, owner);
-    picker->setWindowFlags(Qt::Popup);
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    picker->ShowMonth(shown.year(), shown.month(), shown.day(), shown.day());
-    picker->move(globalAt);
-    connect(picker, &DatePicker::datePicked, picker, [picker, picked = std::move(picked)](const DateTime& date) {
-        picker->close();
-        picked(date);
-    });
-    connect(picker, &DatePicker::closeRequested, picker, &QWidget::close);
-    picker->show();
+    DatePicker::DropDown(m_context->services.clock, owner, globalAt, shown, std::move(picked));
 }
 
 void DesktopWindows::ShowReminderContent(int32_t id, bool onlyIfOpen)

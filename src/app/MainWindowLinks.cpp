@@ -6,7 +6,9 @@
 #include "access/windows/PasswordPanel.h"
 #include "backup/windows/BackupPanel.h"
 #include "calendar/windows/CalendarPanel.h"
+#include "calendar/windows/DatePicker.h"
 #include "contacts/windows/ContactsPanel.h"
+#include "notes/windows/NoteEditor.h"
 #include "notes/windows/NotesPanel.h"
 #include "mainwindow/skinpanel/SkinPanel.h"
 #include "settings/windows/SettingsPanel.h"
@@ -70,6 +72,7 @@ std::vector<PanelEntry> MainWindowLinks::Panels()
     panels.push_back({text(u"记事管理"), text(u"[记事管理]"), text(u"记事管理按钮"), P::WhenFlagSet,
                       Permission::Notes, [this, services, &notes](QWidget* area) -> QWidget* {
                           m_notesPanel = new NotesPanel(services, notes, PanelArea::Of(area));
+                          LinkNoteCalendar(*m_notesPanel, services.clock);
                           return m_notesPanel;
                       }});
     panels.push_back({text(u"密码管理"), text(u"[密码管理]"), text(u"密码管理按钮"), P::UnlessLoggedIn, {},
@@ -97,6 +100,17 @@ std::vector<PanelEntry> MainWindowLinks::Panels()
     panels.push_back({text(u"更换皮肤"), text(u"[更换皮肤]"), QString(), P::Never, {},
                       [services](QWidget* area) -> QWidget* { return new SkinPanel(area, services); }});
     return panels;
+}
+
+void MainWindowLinks::LinkNoteCalendar(NotesPanel& panel, const Clock& clock)
+{
+    QObject::connect(&panel, &NotesPanel::editorOpened, &panel, [&clock](NoteEditor* editor) {
+        QObject::connect(editor, &NoteEditor::calendarRequested, editor,
+                         [editor, &clock](DateTime shown, QPoint position) {
+                             DatePicker::DropDown(clock, editor, editor->mapToGlobal(position), shown,
+                                                  [editor](DateTime picked) { editor->PickCalendarDate(picked); });
+                         });
+    });
 }
 
 void MainWindowLinks::ReloadList(DataFile file)

@@ -16,6 +16,7 @@
 
 namespace tavrin {
 
+class Clock;
 class ContactsPanel;
 class MainWindow;
 class NotesPanel;
@@ -35,6 +36,8 @@ public:
     // A data file was restored, compacted or added to: its list shows it anew.
     void ReloadList(DataFile file);
     void SetWindow(MainWindow* window) { m_window = window; }
+    // Every note editor the panel opens drops its calendar down from its calendar button.
+    static void LinkNoteCalendar(NotesPanel& panel, const Clock& clock);
     // The notes panel once the main window made it: the reminder list's move hands its notes
     // in through NotesPanel::AppendNote.
     NotesPanel* Notes() const;

@@ -11,6 +11,7 @@
 #include "platform/LinuxPlatform.h"
 #include "platform/Utf8TextLocale.h"
 #include "ui/ProgramFont.h"
+#include "ui/list/DrawnListAccessible.h"
 #include "ui/skinfile/SkinLocation.h"
 
 #include <QApplication>
@@ -61,6 +62,8 @@ int main(int argc, char* argv[])
     }
 
     ProgramFont::InstallSubstitutions();
+    // Screen readers read the drawn lists' rows.
+    DrawnListAccessible::Install();
     const ProgramHome home = ProgramHome::resolve(line.home);
     const QString programPath = QCoreApplication::applicationFilePath();
 

@@ -31,6 +31,20 @@ void MakeDash(QWidget* parent, int x)
     dash->setAlignment(Qt::AlignCenter);
 }
 
+// A frameless box in a date frame, the label after it.
+QLineEdit* MakeFramedBox(QWidget* parent, const QString& name, int x, int width, int digits, const QString& label)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(x, 1, width, 20);
+    box->setFrame(false);
+    box->setAlignment(Qt::AlignCenter);
+    box->setMaxLength(digits);
+    auto* after = new TransparentLabel(label, parent);
+    after->setGeometry(x + width + 1, 1, 14, 20);
+    return box;
+}
+
 } // namespace
 
 DateBoxGroup::DateBoxGroup(const Clock& clock, QWidget* parent)
@@ -39,16 +53,32 @@ DateBoxGroup::DateBoxGroup(const Clock& clock, QWidget* parent)
     , m_year(MakeBox(this, QStringLiteral("年框"), 0, 40, 4))
     , m_month(MakeBox(this, QStringLiteral("月框"), 48, 26, 2))
     , m_day(MakeBox(this, QStringLiteral("日框"), 82, 26, 2))
-    , m_calendar(new PictureButton(QStringLiteral("月历下拉"), this))
 {
     MakeDash(this, 40);
     MakeDash(this, 74);
-    m_calendar->setObjectName(QStringLiteral("月历下拉按钮"));
-    m_calendar->setGeometry(112, 3, 15, 15);
-    m_calendar->setFocusPolicy(Qt::NoFocus);
+    addCalendarButton(QStringLiteral("月历下拉按钮"), QRect(112, 3, 15, 15));
     resize(128, Height);
     for (QLineEdit* box : { m_year, m_month, m_day })
         NumberBox::SelectAllOnClick(box, this);
+}
+
+DateBoxGroup::DateBoxGroup(const Clock& clock, const InFrame& places, QWidget* frame)
+    : QWidget(frame)
+    , m_clock(clock)
+    , m_year(MakeFramedBox(this, places.yearName, places.yearX, 36, 4, QStringLiteral("年")))
+    , m_month(MakeFramedBox(this, places.monthName, places.monthX, 20, 2, QStringLiteral("月")))
+    , m_day(MakeFramedBox(this, places.dayName, places.dayX, 20, 2, QStringLiteral("日")))
+{
+    setGeometry(frame->rect());
+    if (!places.calendarName.isEmpty())
+        addCalendarButton(places.calendarName, places.calendarPlace);
+}
+
+void DateBoxGroup::addCalendarButton(const QString& name, const QRect& place)
+{
+    m_calendar = new PictureButton(QStringLiteral("月历下拉"), this);
+    m_calendar->setObjectName(name);
+    m_calendar->setGeometry(place);
     connect(m_calendar, &QAbstractButton::clicked, this, &DateBoxGroup::calendarRequested);
 }
 
@@ -64,6 +94,11 @@ void DateBoxGroup::SetFields(const DateFields& fields)
     m_day->setText(fields.day);
 }
 
+void DateBoxGroup::SetDate(DateTime date)
+{
+    SetFields(DateFieldsOf(date));
+}
+
 std::optional<DateTime> DateBoxGroup::Date() const
 {
     return DateOf(Fields());
@@ -76,6 +111,13 @@ void DateBoxGroup::Normalise()
     SetFields(fields);
 }
 
+DateTime DateBoxGroup::NormalisedDate()
+{
+    Normalise();
+    // Normalised boxes always name a day.
+    return Date().value_or(m_clock.now().datePart());
+}
+
 void DateBoxGroup::SetBoxesEnabled(bool enabled)
 {
     for (QLineEdit* box : { m_year, m_month, m_day })
@@ -84,7 +126,8 @@ void DateBoxGroup::SetBoxesEnabled(bool enabled)
 
 void DateBoxGroup::SetCalendarButtonShown(bool shown)
 {
-    m_calendar->setVisible(shown);
+    if (m_calendar)
+        m_calendar->setVisible(shown);
 }
 
 bool DateBoxGroup::eventFilter(QObject* watched, QEvent* event)

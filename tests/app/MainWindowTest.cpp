@@ -10,11 +10,15 @@
 #include "app/DesktopWindows.h"
 #include "app/ProgramDataTables.h"
 #include "base/Clock.h"
+#include "calendar/windows/DatePicker.h"
 #include "contacts/ContactTableColumns.h"
 #include "mainwindow/ActiveMarker.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/MainWindow.h"
 #include "notes/NoteTableColumns.h"
+#include "notes/windows/NoteEditor.h"
+#include "notes/windows/NotesPanel.h"
+#include "ui/DrawingBoard.h"
 #include "platform/standin/StandInPlatform.h"
 #include "reminders/engine/ReminderManager.h"
 #include "reminders/engine/ReminderTableColumns.h"
@@ -257,6 +261,45 @@ private slots:
         QCOMPARE(login().sectionVerified, verifiedAfter);
         QCOMPARE(login().currentSection, section);
         QCOMPARE(counter.shows > 0, shownAgain);
+    }
+
+    // The note editor's calendar button drops the picker down at the date boxes' month; a
+    // day pressed on it lands in the boxes and closes it.
+    void theNoteEditorsCalendarFillsItsDateBoxes()
+    {
+        main().ShowPanel(QStringLiteral("记事管理"));
+        auto* panel = qobject_cast<NotesPanel*>(main().Panel(QStringLiteral("记事管理")));
+        QVERIFY(panel);
+        QList<int> shown;
+        QPoint pickerAt;
+        QStringList boxes;
+        bool closed = false;
+        connect(panel, &NotesPanel::editorOpened, this, [&](NoteEditor* editor) {
+            QTimer::singleShot(0, editor, [&, editor] {
+                editor->Box(QStringLiteral("记事月框"))->setText(QStringLiteral("13"));
+                editor->Box(QStringLiteral("记事日框"))->setText(QStringLiteral("10"));
+                editor->CalendarButton()->click();
+                if (auto* picker = editor->findChild<DatePicker*>()) {
+                    const DatePickerModel& model = picker->Model();
+                    shown = { model.year(), model.month(), model.markedDay() };
+                    pickerAt = picker->pos() - editor->mapToGlobal(NoteEditor::CalendarPosition);
+                    // The 20th: its cell's middle.
+                    const int cell = 20 - 1 + model.firstOffset();
+                    QTest::mouseClick(picker->VisibleBoard(), Qt::LeftButton, {},
+                                      QPoint(5 + (cell % 7) * 39 + 20, 48 + (cell / 7) * 29 + 15));
+                    closed = !picker->isVisible();
+                }
+                for (const char16_t* name : { u"记事年框", u"记事月框", u"记事日框" })
+                    boxes << editor->Box(QString::fromUtf16(name))->text();
+                editor->close();
+            });
+        });
+        panel->OpenEditor(0);
+        QCOMPARE(shown, (QList<int>{ 2024, 3, 10 }));
+        // At the editor's calendar place, give or take a frame the platform adds.
+        QVERIFY2(pickerAt.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(pickerAt.x()).arg(pickerAt.y())));
+        QVERIFY(closed);
+        QCOMPARE(boxes, (QStringList{ QStringLiteral("2024"), QStringLiteral("03"), QStringLiteral("20") }));
     }
 
     void theCalendarKeepsTheSectionForALaterPrompt()

@@ -10,6 +10,7 @@
 //   tavrin-e2e-seed --home DIR --permissions
 //   tavrin-e2e-seed --home DIR --rows
 //   tavrin-e2e-seed --home DIR --contacts | --notes
+//   tavrin-e2e-seed --home DIR [--contact "name|group" ...]
 //   tavrin-e2e-seed --home DIR --reminders
 //
 // --mix N adds N reminders of every kind (the engine benchmarks' mix); --once adds one
@@ -27,6 +28,7 @@
 // is a line break). --rows only prints every reminder as "id<TAB>txzt<TAB>title" and every
 // note as "note<TAB>title<TAB>content", with carriage returns, line feeds and backslashes
 // in the texts written as "\r", "\n" and "\\".
+// --contact adds a contact with that name and group.
 // --contacts prints every contact as "name|code|birthday|gender|group" and --notes every
 // note as "title|type|date", the columns' texts as stored, one row a line in id order.
 #include "access/PasswordDigest.h"
@@ -34,6 +36,7 @@
 #include "ReminderMix.h"
 
 #include "app/ProgramDataTables.h"
+#include "contacts/ContactTable.h"
 #include "settings/ProgramHome.h"
 #include "base/Clock.h"
 #include "reminders/engine/ReminderManager.h"
@@ -185,10 +188,12 @@ int main(int argc, char* argv[])
     const QCommandLineOption contactsOption(QStringLiteral("contacts"), QStringLiteral("Print the contacts."));
     const QCommandLineOption notesOption(QStringLiteral("notes"), QStringLiteral("Print the notes."));
     const QCommandLineOption remindersOption(QStringLiteral("reminders"), QStringLiteral("Print the reminder count."));
+    const QCommandLineOption contactOption(QStringLiteral("contact"), QStringLiteral("One contact."),
+                                           QStringLiteral("name|group"));
     parser.addOptions({homeOption, mixOption, onceOption, webOption, silentOption, countOption, titleOption,
                        musicOption, autoCloseOption, passwordOption, protectViewOption, dumpOption, flagsOption,
                        digestsOption, permissionsOption, reminderOption, rowsOption, contactsOption, notesOption,
-                       remindersOption});
+                       remindersOption, contactOption});
     parser.process(app);
     if (!parser.isSet(homeOption))
         return Fail(QStringLiteral("--home is required"));
@@ -285,6 +290,18 @@ int main(int argc, char* argv[])
         reminder.txlx = QStringLiteral("普通提醒");
         if (manager.SaveReminder(reminder) != 1)
             return Fail(QStringLiteral("cannot add the reminder"));
+    }
+    for (const QString& value : parser.values(contactOption)) {
+        const QStringList parts = value.split(u'|');
+        if (parts.size() != 2)
+            return Fail(QStringLiteral("--contact wants \"name|group\""));
+        ContactRecord contact;
+        contact.xm = parts[0];
+        contact.fz = parts[1];
+        contact.xb = QStringLiteral("男");
+        contact.sr = DateTime::fromParts(1990, 1, 1);
+        if (ContactTable::Insert(contacts, contact, clock.now()) == 0)
+            return Fail(QStringLiteral("cannot add the contact"));
     }
     if (parser.isSet(flagsOption)) {
         const QStringList values = parser.value(flagsOption).split(QLatin1Char(','));

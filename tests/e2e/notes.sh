@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The notebook: a note saved with an empty title takes the first 60 of its 200 Chinese
-# characters as its title, is dated today, and its new type joins the type list.
+# characters as its title, is dated today, and its new type joins the type list; a day
+# picked in the editor's drop-down calendar dates the next note.
 source "$(dirname "$0")/session.sh"
 TAVRIN_SEED=${TAVRIN_SEED:?path of tavrin-e2e-seed}
 TAVRIN_CLIPBOARD=${TAVRIN_CLIPBOARD:?path of tavrin-e2e-clipboard}
@@ -53,5 +54,16 @@ wait_for 30 no_menu_open || fail "the type list stayed"
 click_in_window "$editor" $((368 + 34)) $((400 + 12))
 first="${content:0:60}|travel|2024-03-05"
 wait_for 60 notes_are "$(printf '%s\n%s' "$first" "$first")" || fail "stored: $(notes)"
+
+# The calendar button (142, 4 in the date frame at 97, 90) drops the month down at (31, 113);
+# March 2024 starts on a Friday, so the 20th is in the fourth week's Wednesday column.
+xdotool key ctrl+v
+click_in_window "$editor" $((97 + 142 + 7)) $((90 + 4 + 7))
+wait_for 30 menu_open || fail "the calendar did not drop down"
+click_in_window "$editor" $((31 + 5 + 3 * 39 + 20)) $((113 + 48 + 3 * 29 + 15))
+wait_for 30 no_menu_open || fail "the calendar stayed open after a day was picked"
+click_in_window "$editor" $((368 + 34)) $((400 + 12))
+wait_for 60 notes_are "$(printf '%s\n%s\n%s' "$first" "$first" "${content:0:60}|travel|2024-03-20")" ||
+    fail "stored: $(notes)"
 tavrin_running || fail "the program ended"
 echo "notes: ok"

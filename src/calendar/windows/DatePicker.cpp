@@ -42,6 +42,23 @@ void DrawTextAt(QPainter& painter, int x, int y, const QString& text)
 
 } // namespace
 
+DatePicker* DatePicker::DropDown(const Clock& clock, QWidget* owner, QPoint globalAt, DateTime shown,
+                                 std::function<void(DateTime)> picked)
+{
+    auto* picker = new DatePicker(clock, owner);
+    picker->setWindowFlags(Qt::Popup);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    picker->ShowMonth(shown.year(), shown.month(), shown.day(), shown.day());
+    picker->move(globalAt);
+    connect(picker, &DatePicker::datePicked, picker, [picker, picked = std::move(picked)](const DateTime& date) {
+        picker->close();
+        picked(date);
+    });
+    connect(picker, &DatePicker::closeRequested, picker, &QWidget::close);
+    picker->show();
+    return picker;
+}
+
 DatePicker::DatePicker(const Clock& clock, QWidget* parent)
     : QWidget(parent)
     , m_clock(clock)

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace tavrin {
 
 class Clock;
@@ -20,6 +22,12 @@ class DatePicker final : public QWidget
 
 public:
     explicit DatePicker(const Clock& clock, QWidget* parent = nullptr);
+
+    // Opens a picker as a drop-down of owner at a point of the screen, showing the month of
+    // `shown` with its day marked. A press outside closes it, as a menu would; a picked day
+    // closes it and goes to `picked`. The picker deletes itself once closed.
+    static DatePicker* DropDown(const Clock& clock, QWidget* owner, QPoint globalAt, DateTime shown,
+                                std::function<void(DateTime)> picked);
 
     // Owners pass the day of their date both as day and as mark day.
     void ShowMonth(int year, int month, int day, int markDay);

@@ -5,7 +5,7 @@
 #include "base/Clock.h"
 #include "contacts/ContactTable.h"
 #include "store/DbLink.h"
-#include "ui/DateBoxes.h"
+#include "ui/DateBoxGroup.h"
 #include "ui/PictureButton.h"
 #include "ui/ShapeBox.h"
 #include "ui/TransparentLabel.h"
@@ -107,9 +107,11 @@ ContactEditor::ContactEditor(const WindowServices& services, DbLink& contacts, C
         if (index++ == FieldsBeforeBirthday) {
             AddLabel(QStringLiteral("生日："), BirthdayFrame, this);
             ShapeBox* frame = AddFrame(QStringLiteral("生日"), BirthdayFrame, this);
-            m_birthday = new DateBoxes(frame, QStringLiteral("生日_年框"), QStringLiteral("生日_月框"),
-                                       QStringLiteral("生日_日框"), 3, 70, 120, services.clock);
-            m_order << m_birthday->Year() << m_birthday->Month() << m_birthday->Day();
+            m_birthday = new DateBoxGroup(services.clock,
+                                          {QStringLiteral("生日_年框"), QStringLiteral("生日_月框"),
+                                           QStringLiteral("生日_日框"), 3, 70, 120, {}, {}},
+                                          frame);
+            m_order << m_birthday->YearBox() << m_birthday->MonthBox() << m_birthday->DayBox();
         }
         m_order << addBox(Text(field.label), Text(field.box), field.frame, field.length);
     }
@@ -231,7 +233,7 @@ void ContactEditor::readForm()
     for (const Field& field : Fields)
         m_record.*field.value = Box(Text(field.box))->text();
     m_record.bz = m_remarks->toPlainText();
-    m_record.sr = m_birthday->Date();
+    m_record.sr = m_birthday->NormalisedDate();
 }
 
 void ContactEditor::Save()

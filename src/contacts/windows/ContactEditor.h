@@ -13,7 +13,7 @@ class QTextEdit;
 namespace tavrin {
 
 class ContactsPanel;
-class DateBoxes;
+class DateBoxGroup;
 class PictureButton;
 class TransparentLabel;
 struct DbLink;
@@ -74,7 +74,7 @@ private:
     QStringList m_genders;
     TransparentLabel* m_title;
     QTextEdit* m_remarks = nullptr;
-    DateBoxes* m_birthday = nullptr;
+    DateBoxGroup* m_birthday = nullptr;
     PictureButton* m_save;
     PictureButton* m_cancel;
     PictureButton* m_close;

@@ -6,7 +6,7 @@
 #include "base/Clock.h"
 #include "notes/NoteTable.h"
 #include "store/DbLink.h"
-#include "ui/DateBoxes.h"
+#include "ui/DateBoxGroup.h"
 #include "ui/PictureButton.h"
 #include "ui/ShapeBox.h"
 #include "ui/TransparentLabel.h"
@@ -76,15 +76,12 @@ NoteEditor::NoteEditor(const WindowServices& services, DbLink& notes, NotesPanel
 
     AddLabel(QStringLiteral("日期："), {25, 88}, this);
     ShapeBox* dateFrame = AddFrame(QStringLiteral("结束日期外形框"), {97, 90, 160, 22}, this);
-    m_date = new DateBoxes(dateFrame, QStringLiteral("记事年框"), QStringLiteral("记事月框"),
-                           QStringLiteral("记事日框"), 3, 58, 97, services.clock);
-    m_calendar = new PictureButton(QStringLiteral("月历下拉"), dateFrame);
-    m_calendar->setObjectName(QStringLiteral("月历下拉按钮1"));
-    m_calendar->setGeometry(142, 4, 15, 15);
-    connect(m_calendar, &PictureButton::clicked, this, [this] {
-        m_date->Normalise();
-        emit calendarRequested();
-    });
+    m_date = new DateBoxGroup(services.clock,
+                              {QStringLiteral("记事年框"), QStringLiteral("记事月框"), QStringLiteral("记事日框"), 3, 58,
+                               97, QStringLiteral("月历下拉按钮1"), QRect(142, 4, 15, 15)},
+                              dateFrame);
+    connect(m_date, &DateBoxGroup::calendarRequested, this,
+            [this] { emit calendarRequested(m_date->NormalisedDate(), CalendarPosition); });
 
     AddLabel(QStringLiteral("标题："), {24, 136}, this);
     m_titleBox = AddBox(QStringLiteral("标题框"), AddFrame(QStringLiteral("标题外形框"), {98, 137, 434, 22}, this),
@@ -114,7 +111,7 @@ NoteEditor::NoteEditor(const WindowServices& services, DbLink& notes, NotesPanel
     connect(m_content, &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { openContentMenu(m_content->mapToGlobal(at)); });
 
-    m_order << m_date->Year() << m_date->Month() << m_date->Day() << m_titleBox << m_typeBox << m_content;
+    m_order << m_date->YearBox() << m_date->MonthBox() << m_date->DayBox() << m_titleBox << m_typeBox << m_content;
     for (QWidget* box : m_order)
         box->installEventFilter(this);
 
@@ -142,6 +139,11 @@ QLineEdit* NoteEditor::Box(const QString& name) const
     return findChild<QLineEdit*>(name);
 }
 
+PictureButton* NoteEditor::CalendarButton() const
+{
+    return m_date->CalendarButton();
+}
+
 QString NoteEditor::Title() const
 {
     return m_title->text();
@@ -167,6 +169,12 @@ void NoteEditor::EmptyForm()
     m_titleBox->clear();
     m_content->clear();
     m_content->setFocus();
+}
+
+void NoteEditor::PickCalendarDate(DateTime date)
+{
+    m_date->SetDate(date);
+    m_date->Normalise();
 }
 
 bool NoteEditor::Load(int id)
@@ -206,7 +214,7 @@ void NoteEditor::Save()
     m_record.bt = m_titleBox->text();
     m_record.nr = content;
     m_record.lx = m_typeBox->text();
-    m_record.jsdate = m_date->Date();
+    m_record.jsdate = m_date->NormalisedDate();
     if (!m_types.contains(m_record.lx))
         m_types << m_record.lx;
 

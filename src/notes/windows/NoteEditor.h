@@ -4,6 +4,7 @@
 #include "ui/SkinnedWindow.h"
 #include "ui/WindowServices.h"
 
+#include <QPoint>
 #include <QStringList>
 
 class QEventLoop;
@@ -12,7 +13,7 @@ class QTextEdit;
 
 namespace tavrin {
 
-class DateBoxes;
+class DateBoxGroup;
 class NotesPanel;
 class PictureButton;
 class TransparentLabel;
@@ -32,6 +33,8 @@ public:
     static constexpr const char16_t* ChangeTitle = u"修改记事";
     // An empty title becomes the content's first bytes.
     static constexpr int DefaultTitleBytes = 120;
+    // Where the calendar drops down, in window pixels.
+    static constexpr QPoint CalendarPosition{31, 113};
 
     NoteEditor(const WindowServices& services, DbLink& notes, NotesPanel& panel, QWidget* owner);
     ~NoteEditor() override;
@@ -43,19 +46,23 @@ public:
 
     void Save();
     void EmptyForm();
+    // A day picked in the calendar goes into the date boxes.
+    void PickCalendarDate(DateTime date);
 
     QLineEdit* Box(const QString& name) const;
     QTextEdit* Content() const { return m_content; }
-    DateBoxes& Date() const { return *m_date; }
+    DateBoxGroup& Date() const { return *m_date; }
     PictureButton* SaveButton() const { return m_save; }
-    PictureButton* CalendarButton() const { return m_calendar; }
+    PictureButton* CalendarButton() const;
     QString Title() const;
     const QStringList& Types() const { return m_types; }
     QList<QWidget*> FocusOrder() const { return m_order; }
 
 signals:
-    // The calendar button was pressed; the date picker opens from here.
-    void calendarRequested();
+    // The calendar button was pressed: the date picker opens at `position` (window pixels)
+    // on the month of the normalised boxes, and a picked day comes back through
+    // PickCalendarDate.
+    void calendarRequested(tavrin::DateTime shown, QPoint position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,11 +77,10 @@ private:
     NoteRecord m_record;
     QStringList m_types;
     TransparentLabel* m_title;
-    DateBoxes* m_date = nullptr;
+    DateBoxGroup* m_date = nullptr;
     QLineEdit* m_titleBox = nullptr;
     QLineEdit* m_typeBox = nullptr;
     QTextEdit* m_content = nullptr;
-    PictureButton* m_calendar = nullptr;
     PictureButton* m_save;
     PictureButton* m_cancel;
     PictureButton* m_close;

@@ -94,7 +94,7 @@ void NotesPanel::OpenFieldList()
 
 void NotesPanel::ChooseField(const QString& field)
 {
-    FieldLabel()->setText(field + QStringLiteral("："));
+    SetFieldLabel(field + QStringLiteral("："));
 }
 
 DrawnListLayout NotesPanel::LayoutOf(DrawnListLayout::Style style) const

@@ -1,5 +1,7 @@
 #include "DrawnList.h"
 
+#include "DrawnListAccess.h"
+
 #include "base/ByteText.h"
 #include "base/TextNumber.h"
 #include "ui/AnimationBox.h"
@@ -111,11 +113,18 @@ int DrawnList::CreateList(AnimationBox* box, int rows, int columns, int left, in
                                     m_pictures.Thumb(State::Pressed));
 
     m_measuring = m_elements.AddElement(Name(MeasuringName), -100, -100, 0, 0, 1, {});
+    m_access = new DrawnListAccess(*this, box);
     return m_rows;
+}
+
+DrawnList::~DrawnList()
+{
+    delete m_access;
 }
 
 void DrawnList::DestroyList()
 {
+    delete m_access;
     AnimationBox* box = m_elements.Canvas();
     if (box) {
         for (const DrawnElement& element : m_elements.Elements())
@@ -298,6 +307,18 @@ QString DrawnList::CellText(int row, int column) const
     return m_elements.ElementText(CellElement(row, column));
 }
 
+QString DrawnList::RowText(int row) const
+{
+    QStringList texts;
+    for (int column = 1; column <= m_columns; ++column) {
+        const int cell = CellElement(row, column);
+        const QString text = m_elements.ElementText(cell);
+        if (!text.isEmpty() && m_elements.IsElementVisible(cell))
+            texts << text;
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
 QString DrawnList::HeaderTitleText(int column) const
 {
     return m_elements.ElementText(HeaderTitle(column));
@@ -441,6 +462,11 @@ void DrawnList::SetRowVisible(int row, bool visible)
     for (int column = 1; column <= m_columns; ++column)
         m_elements.SetElementVisible(CellElement(row, column), visible);
     m_elements.SetElementName(area, QString());
+}
+
+bool DrawnList::IsRowShown(int row) const
+{
+    return isRow(row) && m_elements.IsElementVisible(RowArea(row));
 }
 
 void DrawnList::ShowSelection(bool visible)

@@ -8,12 +8,15 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QStringView>
 
 #include <vector>
 
 namespace tavrin {
+
+class DrawnListAccess;
 
 // The program's scrolling list, drawn as elements on one AnimationBox. It shows one page
 // of a fixed number of rows; the panel that owns it keeps the records and writes the texts,
@@ -58,7 +61,7 @@ public:
     DrawnList(const DrawnList&) = delete;
     DrawnList& operator=(const DrawnList&) = delete;
     // Leaves the elements on the canvas, as a DrawnElementSet does; DestroyList removes them.
-    ~DrawnList() = default;
+    ~DrawnList();
 
     // Builds the page on the box (after destroying a previous build) and returns the number
     // of rows: the given count, or height div row height when it is 0.
@@ -107,6 +110,8 @@ public:
     // The first n bytes of the text without a split character.
     static QString FitTextToWidth(QStringView text, int n);
     QString CellText(int row, int column) const;
+    // The texts of the row's shown cells, a space between them, as a screen reader reads the row.
+    QString RowText(int row) const;
     QString HeaderTitleText(int column) const;
     void SetColumnVisible(int column, bool visible);
     int Columns() const { return m_columns; }
@@ -140,6 +145,7 @@ public:
     bool IsScrollBarShown() const;
     // Shows or hides a row; either way the row forgets its id until SetRowId.
     void SetRowVisible(int row, bool visible);
+    bool IsRowShown(int row) const;
     void ShowSelection(bool visible);
 
     int ColumnLeft(int column) const;
@@ -187,6 +193,8 @@ private:
 
     DrawnListPictures m_pictures;
     DrawnElementSet m_elements;
+    // Lets the canvas's accessibility interface find the list.
+    QPointer<DrawnListAccess> m_access;
 
     int m_left = 0;
     int m_top = 0;

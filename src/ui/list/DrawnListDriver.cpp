@@ -1,6 +1,7 @@
 #include "DrawnListDriver.h"
 
 #include "DrawnList.h"
+#include "DrawnListAccess.h"
 #include "DrawnListRows.h"
 
 #include "ui/AnimationBox.h"
@@ -67,6 +68,7 @@ void DrawnListDriver::Refill(int position)
         m_list.ShowScrollBar(scrolls);
     m_filledPosition = position;
     ++m_refills;
+    DrawnListAccess::NotifyRowsChanged(m_box.data());
 }
 
 void DrawnListDriver::Refill()

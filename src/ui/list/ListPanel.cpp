@@ -89,6 +89,7 @@ ListPanel::ListPanel(const WindowServices& services, PanelArea* area, const QStr
     m_searchBox->setGeometry(SearchBoxPlace);
     m_searchBox->setFrame(false);
     m_searchBox->setFont(ProgramFont::Make(QString::fromUtf16(ProgramFont::SongTi), SearchTextSize));
+    m_searchBox->setAccessibleName(m_label->text());
     m_refresh->hide();
     m_clear->hide();
     placeBar();
@@ -214,6 +215,12 @@ void ListPanel::onListReleased(Qt::MouseButton button, QPoint)
 {
     if (button == Qt::LeftButton && m_frame->isVisible())
         CloseSearchBox();
+}
+
+void ListPanel::SetFieldLabel(const QString& text)
+{
+    m_label->setText(text);
+    m_searchBox->setAccessibleName(text);
 }
 
 void ListPanel::OpenSearchBox()

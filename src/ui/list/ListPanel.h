@@ -80,6 +80,8 @@ public:
     void OpenSearchBox();
     void CloseSearchBox();
 
+    // The search field label, which also names the search box for a screen reader.
+    void SetFieldLabel(const QString& text);
     QLineEdit* SearchBox() const { return m_searchBox; }
     TransparentLabel* FieldLabel() const { return m_label; }
     PictureButton* SearchButton() const { return m_search; }

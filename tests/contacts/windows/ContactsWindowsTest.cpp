@@ -327,6 +327,10 @@ private slots:
             Text(u"传真框"),     Text(u"电子邮箱框"), Text(u"账号框"),     Text(u"开户名框"),   Text(u"开户银行框"),
             Text(u"邮编框"),     Text(u"家庭地址框"), Text(u"公司名称框"), Text(u"部门名称框"), Text(u"职务名称框"),
             Text(u"公司电话框"), Text(u"公司传真框"), Text(u"公司地址框"), Text(u"备注框")};
+        // The birthday boxes sit in their frame at (105, 106), with no calendar button.
+        QCOMPARE(editor.Box(Text(u"生日_年框"))->mapTo(&editor, QPoint(0, 0)), QPoint(108, 107));
+        QCOMPARE(editor.Box(Text(u"生日_日框"))->mapTo(&editor, QPoint(0, 0)), QPoint(225, 107));
+        QVERIFY(!editor.findChild<PictureButton*>(QStringLiteral("月历下拉按钮")));
         editor.Box(order.first())->setFocus();
         QStringList walked{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < order.size(); ++i) {

@@ -12,7 +12,7 @@
 #include "state/ProgramState.h"
 #include "store/BuiltInDatabase.h"
 #include "store/DbLink.h"
-#include "ui/DateBoxes.h"
+#include "ui/DateBoxGroup.h"
 #include "ui/PictureButton.h"
 #include "ui/TransparentLabel.h"
 
@@ -298,9 +298,35 @@ private slots:
 
         QSignalSpy asked(&editor, &NoteEditor::calendarRequested);
         editor.Box(Text(u"记事月框"))->setText(QStringLiteral("13"));
+        editor.Box(Text(u"记事日框"))->setText(QStringLiteral("31"));
         editor.CalendarButton()->click();
         QCOMPARE(asked.size(), 1);
         QCOMPARE(editor.Box(Text(u"记事月框"))->text(), QStringLiteral("03"));
+        QCOMPARE(asked[0][0].value<DateTime>(), DateTime::fromParts(2024, 3, 31));
+        QCOMPARE(asked[0][1].toPoint(), NoteEditor::CalendarPosition);
+    }
+
+    // A picked day fills the boxes with a padded month and day; the save stores it.
+    void aPickedDayLandsInTheDateBoxes()
+    {
+        NotesRig r(*m_session, m_clock, ProgramState::SingleLineStyle);
+        NotesPanel& panel = r.open();
+        NoteEditor editor(r.rig.services, r.link, panel, &r.host.window);
+        QVERIFY(editor.Load(0));
+        // The boxes and the calendar button sit in the date frame at (97, 90).
+        QCOMPARE(editor.Box(Text(u"记事年框"))->mapTo(&editor, QPoint(0, 0)), QPoint(100, 91));
+        QCOMPARE(editor.Box(Text(u"记事日框"))->mapTo(&editor, QPoint(0, 0)), QPoint(194, 91));
+        QCOMPARE(editor.CalendarButton()->mapTo(&editor, QPoint(0, 0)), QPoint(239, 94));
+        QCOMPARE(editor.CalendarButton()->objectName(), Text(u"月历下拉按钮1"));
+        editor.PickCalendarDate(DateTime::fromParts(2023, 7, 4, 13, 14, 15));
+        QCOMPARE((QStringList{editor.Box(Text(u"记事年框"))->text(), editor.Box(Text(u"记事月框"))->text(),
+                              editor.Box(Text(u"记事日框"))->text()}),
+                 (QStringList{QStringLiteral("2023"), QStringLiteral("07"), QStringLiteral("04")}));
+        editor.Content()->setPlainText(QStringLiteral("picked"));
+        editor.Save();
+        const NoteList stored = NoteTable::Load(r.link);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0].jsdate, DateTime::fromParts(2023, 7, 4));
     }
 };
 

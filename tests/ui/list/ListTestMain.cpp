@@ -9,5 +9,6 @@ int main(int argc, char** argv)
     failed |= RunDrawnListTest(argc, argv);
     failed |= RunDrawnListDriverTest(argc, argv);
     failed |= RunDrawnListLayoutTest(argc, argv);
+    failed |= RunDrawnListAccessibleTest(argc, argv);
     return failed;
 }

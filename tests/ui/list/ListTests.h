@@ -4,3 +4,4 @@
 int RunDrawnListTest(int argc, char** argv);
 int RunDrawnListDriverTest(int argc, char** argv);
 int RunDrawnListLayoutTest(int argc, char** argv);
+int RunDrawnListAccessibleTest(int argc, char** argv);
