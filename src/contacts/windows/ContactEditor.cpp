@@ -11,9 +11,6 @@
 #include "ui/TransparentLabel.h"
 #include "ui/help/ProgramMessages.h"
 
-#include <QCloseEvent>
-#include <QEventLoop>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextEdit>
@@ -82,7 +79,7 @@ ShapeBox* AddFrame(const QString& boxName, const QRect& place, QWidget* parent)
 } // namespace
 
 ContactEditor::ContactEditor(const WindowServices& services, DbLink& contacts, ContactsPanel& panel, QWidget* owner)
-    : SkinnedWindow(services.skin, owner, Qt::Window | Qt::FramelessWindowHint)
+    : FormWindow(services.skin, owner)
     , m_services(services)
     , m_link(contacts)
     , m_panel(panel)
@@ -93,7 +90,6 @@ ContactEditor::ContactEditor(const WindowServices& services, DbLink& contacts, C
     , m_close(new PictureButton(QStringLiteral("关闭"), this))
 {
     setObjectName(QStringLiteral("ContactEditor"));
-    setWindowModality(Qt::WindowModal);
     resize(Width, Height);
     m_title->setObjectName(QStringLiteral("标题标签"));
     m_title->setGeometry(30, 5, 300, 20);
@@ -102,6 +98,7 @@ ContactEditor::ContactEditor(const WindowServices& services, DbLink& contacts, C
     if (m_groups.isEmpty())
         m_groups << Text(DefaultGroup);
 
+    QList<QWidget*> order;
     int index = 0;
     for (const Field& field : Fields) {
         if (index++ == FieldsBeforeBirthday) {
@@ -111,9 +108,9 @@ ContactEditor::ContactEditor(const WindowServices& services, DbLink& contacts, C
                                           {QStringLiteral("生日_年框"), QStringLiteral("生日_月框"),
                                            QStringLiteral("生日_日框"), 3, 70, 120, {}, {}},
                                           frame);
-            m_order << m_birthday->YearBox() << m_birthday->MonthBox() << m_birthday->DayBox();
+            order << m_birthday->YearBox() << m_birthday->MonthBox() << m_birthday->DayBox();
         }
-        m_order << addBox(Text(field.label), Text(field.box), field.frame, field.length);
+        order << addBox(Text(field.label), Text(field.box), field.frame, field.length);
     }
     addDropDown(Box(QStringLiteral("分组框")), QStringLiteral("下拉按钮1"), &m_groups);
     addDropDown(Box(QStringLiteral("性别框")), QStringLiteral("下拉按钮2"), &m_genders);
@@ -125,9 +122,8 @@ ContactEditor::ContactEditor(const WindowServices& services, DbLink& contacts, C
     m_remarks->setAcceptRichText(false);
     m_remarks->setFrameShape(QFrame::NoFrame);
     m_remarks->setGeometry(2, 2, RemarksFrame.width() - 4, RemarksFrame.height() - 4);
-    m_order << m_remarks;
-    for (QWidget* box : m_order)
-        box->installEventFilter(this);
+    order << m_remarks;
+    SetFocusOrder(order);
 
     m_save->setObjectName(QStringLiteral("保存按钮"));
     m_save->setGeometry(386, 470, 68, 24);
@@ -277,39 +273,9 @@ void ContactEditor::Save()
     close();
 }
 
-bool ContactEditor::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && watched != m_remarks) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            const qsizetype at = m_order.indexOf(static_cast<QWidget*>(watched));
-            if (at >= 0 && at + 1 < m_order.size())
-                m_order.at(at + 1)->setFocus();
-            return true;
-        }
-    }
-    return SkinnedWindow::eventFilter(watched, event);
-}
-
 void ContactEditor::Exec()
 {
-    QEventLoop loop;
-    m_loop = &loop;
-    // Over the middle of the window it was opened from.
-    if (QWidget* owner = parentWidget())
-        move(owner->window()->geometry().center() - rect().center());
-    show();
-    activateWindow();
-    Box(QStringLiteral("姓名框"))->setFocus();
-    loop.exec();
-    m_loop = nullptr;
-}
-
-void ContactEditor::closeEvent(QCloseEvent* event)
-{
-    SkinnedWindow::closeEvent(event);
-    if (m_loop)
-        m_loop->quit();
+    ExecWithFocusIn(Box(QStringLiteral("姓名框")));
 }
 
 } // namespace tavrin

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "contacts/ContactRecord.h"
-#include "ui/SkinnedWindow.h"
+#include "ui/FormWindow.h"
 #include "ui/WindowServices.h"
 
 #include <QStringList>
 
-class QEventLoop;
 class QLineEdit;
 class QTextEdit;
 
@@ -21,7 +20,7 @@ struct DbLink;
 // The window that adds a contact ("添加联系人", staying open and empty for the next one) or
 // changes one ("修改联系人", closing after the save). It writes table txlsj and keeps the
 // contacts panel's list in step.
-class ContactEditor final : public SkinnedWindow
+class ContactEditor final : public FormWindow
 {
     Q_OBJECT
 
@@ -53,11 +52,6 @@ public:
     const QStringList& Groups() const { return m_groups; }
     const ContactRecord& Record() const { return m_record; }
     // The boxes in the order Enter walks through them, the remarks last.
-    QList<QWidget*> FocusOrder() const { return m_order; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     QLineEdit* addBox(const QString& label, const QString& name, const QRect& frame, int maxLength);
@@ -78,8 +72,6 @@ private:
     PictureButton* m_save;
     PictureButton* m_cancel;
     PictureButton* m_close;
-    QList<QWidget*> m_order;
-    QEventLoop* m_loop = nullptr;
 };
 
 } // namespace tavrin

@@ -14,9 +14,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
-#include <QEventLoop>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextEdit>
@@ -55,7 +52,7 @@ QLineEdit* AddBox(const QString& name, ShapeBox* frame, int width, int maxLength
 } // namespace
 
 NoteEditor::NoteEditor(const WindowServices& services, DbLink& notes, NotesPanel& panel, QWidget* owner)
-    : SkinnedWindow(services.skin, owner, Qt::Window | Qt::FramelessWindowHint)
+    : FormWindow(services.skin, owner)
     , m_services(services)
     , m_link(notes)
     , m_panel(panel)
@@ -65,7 +62,6 @@ NoteEditor::NoteEditor(const WindowServices& services, DbLink& notes, NotesPanel
     , m_close(new PictureButton(QStringLiteral("关闭"), this))
 {
     setObjectName(QStringLiteral("NoteEditor"));
-    setWindowModality(Qt::WindowModal);
     resize(Width, Height);
     m_title->setObjectName(QStringLiteral("标题标签"));
     m_title->setGeometry(30, 5, 300, 20);
@@ -111,9 +107,7 @@ NoteEditor::NoteEditor(const WindowServices& services, DbLink& notes, NotesPanel
     connect(m_content, &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { openContentMenu(m_content->mapToGlobal(at)); });
 
-    m_order << m_date->YearBox() << m_date->MonthBox() << m_date->DayBox() << m_titleBox << m_typeBox << m_content;
-    for (QWidget* box : m_order)
-        box->installEventFilter(this);
+    SetFocusOrder({m_date->YearBox(), m_date->MonthBox(), m_date->DayBox(), m_titleBox, m_typeBox, m_content});
 
     m_save->setObjectName(QStringLiteral("图形按钮4"));
     m_save->setGeometry(368, 400, 68, 24);
@@ -239,39 +233,9 @@ void NoteEditor::Save()
     close();
 }
 
-bool NoteEditor::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && watched != m_content) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            const qsizetype at = m_order.indexOf(static_cast<QWidget*>(watched));
-            if (at >= 0 && at + 1 < m_order.size())
-                m_order.at(at + 1)->setFocus();
-            return true;
-        }
-    }
-    return SkinnedWindow::eventFilter(watched, event);
-}
-
 void NoteEditor::Exec()
 {
-    QEventLoop loop;
-    m_loop = &loop;
-    // Over the middle of the window it was opened from.
-    if (QWidget* owner = parentWidget())
-        move(owner->window()->geometry().center() - rect().center());
-    show();
-    activateWindow();
-    m_content->setFocus();
-    loop.exec();
-    m_loop = nullptr;
-}
-
-void NoteEditor::closeEvent(QCloseEvent* event)
-{
-    SkinnedWindow::closeEvent(event);
-    if (m_loop)
-        m_loop->quit();
+    ExecWithFocusIn(m_content);
 }
 
 } // namespace tavrin

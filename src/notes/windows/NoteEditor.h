@@ -1,13 +1,12 @@
 #pragma once
 
 #include "notes/NoteRecord.h"
-#include "ui/SkinnedWindow.h"
+#include "ui/FormWindow.h"
 #include "ui/WindowServices.h"
 
 #include <QPoint>
 #include <QStringList>
 
-class QEventLoop;
 class QLineEdit;
 class QTextEdit;
 
@@ -22,7 +21,7 @@ struct DbLink;
 // The window that adds a note ("添加记事", staying open and empty for the next one) or
 // changes one ("修改记事", closing after the save). It writes table jsbsj and keeps the
 // notes panel's list in step.
-class NoteEditor final : public SkinnedWindow
+class NoteEditor final : public FormWindow
 {
     Q_OBJECT
 
@@ -56,17 +55,12 @@ public:
     PictureButton* CalendarButton() const;
     QString Title() const;
     const QStringList& Types() const { return m_types; }
-    QList<QWidget*> FocusOrder() const { return m_order; }
 
 signals:
     // The calendar button was pressed: the date picker opens at `position` (window pixels)
     // on the month of the normalised boxes, and a picked day comes back through
     // PickCalendarDate.
     void calendarRequested(tavrin::DateTime shown, QPoint position);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void openContentMenu(QPoint globalPosition);
@@ -84,8 +78,6 @@ private:
     PictureButton* m_save;
     PictureButton* m_cancel;
     PictureButton* m_close;
-    QList<QWidget*> m_order;
-    QEventLoop* m_loop = nullptr;
 };
 
 } // namespace tavrin
