@@ -92,8 +92,6 @@ MainWindow::MainWindow(const WindowServices& services, MainWindowActions& action
     m_marker->hide();
     m_menu = new MainMenu(this);
 
-    paint();
-
     m_version->setText(QStringLiteral("版本号：%1（普及版）").arg(QLatin1String(ProgramVersion)));
     showMenuTicks();
     showTitle();
@@ -149,6 +147,7 @@ PictureButton* MainWindow::addButton(const QString& name, const QString& tag, co
 
 void MainWindow::paint()
 {
+    m_facePainted = true;
     PaintSkin(QRect(0, PanelTop, Width, Height - 140));
     // The panels' background is the area as just painted, the child box's too.
     m_area->SetPanelBackground(Skin().SnapshotToBackground(BackgroundBox(), ChildBackgroundBox(), PanelGeometry()));
@@ -156,7 +155,15 @@ void MainWindow::paint()
 
 void MainWindow::OnSkinApplied()
 {
-    paint();
+    if (m_facePainted)
+        paint();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    if (!m_facePainted)
+        paint();
+    SkinnedWindow::showEvent(event);
 }
 
 QWidget* MainWindow::makePanel(const PanelEntry& entry)

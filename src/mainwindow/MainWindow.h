@@ -83,6 +83,7 @@ public:
 
 protected:
     void OnSkinApplied() override;
+    void showEvent(QShowEvent* event) override;
     bool IsDragPoint(QPoint boxPosition) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -100,6 +101,8 @@ private:
     // The panels made so far: each is made when first shown or asked for.
     QMap<QString, QPointer<QWidget>> m_panels;
     QMap<QString, PictureButton*> m_buttons;
+    // The face is painted at the first showing: a window that stays hidden decodes no picture.
+    bool m_facePainted = false;
     PanelArea* m_area;
     TransparentLabel* m_title;
     TransparentLabel* m_status;
