@@ -3,7 +3,7 @@
 #include <unicode/ucnv.h>
 
 #include <array>
-#include <bitset>
+#include <atomic>
 #include <memory>
 
 namespace tavrin {
@@ -23,40 +23,51 @@ Converter openGb18030()
     return U_SUCCESS(status) ? std::move(converter) : Converter();
 }
 
-// Which BMP characters take two bytes in GB18030, asked of ICU once. Every other BMP
-// character above ASCII takes four, as does everything beyond the BMP.
+// How many bytes BMP characters take in GB18030, asked of ICU the first time each one is
+// met: texts use few distinct characters, and asking for all 65,536 at once cost more than
+// a whole reminder load. Every BMP character above ASCII takes two bytes or four, as does
+// everything beyond the BMP (four). Any thread may ask; each has its own converter.
 class DoubleByteTable
 {
 public:
-    DoubleByteTable()
+    bool isTwoBytes(char32_t c)
     {
-        Converter converter = openGb18030();
-        if (!converter) {
-            return;
+        if (c >= 0x10000) {
+            return false;
         }
-        char out[8];
-        for (char32_t c = 0x80; c < 0x10000; ++c) {
-            if (c >= 0xD800 && c <= 0xDFFF) {
-                continue;
-            }
-            const UChar in = static_cast<UChar>(c);
-            UErrorCode status = U_ZERO_ERROR;
-            const int32_t n = ucnv_fromUChars(converter.get(), out, sizeof out, &in, 1, &status);
-            if (U_SUCCESS(status) && n == 2) {
-                m_twoBytes.set(c);
-            }
+        std::atomic<uint8_t>& known = m_lengths[c];
+        uint8_t length = known.load(std::memory_order_relaxed);
+        if (length == 0) {
+            length = static_cast<uint8_t>(askConverter(c));
+            known.store(length, std::memory_order_relaxed);
         }
+        return length == 2;
     }
 
-    bool isTwoBytes(char32_t c) const { return c < 0x10000 && m_twoBytes.test(c); }
-
 private:
-    std::bitset<0x10000> m_twoBytes;
+    static int askConverter(char32_t c)
+    {
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            return 4;
+        }
+        thread_local const Converter converter = openGb18030();
+        if (!converter) {
+            return 4;
+        }
+        char out[8];
+        const UChar in = static_cast<UChar>(c);
+        UErrorCode status = U_ZERO_ERROR;
+        const int32_t n = ucnv_fromUChars(converter.get(), out, sizeof out, &in, 1, &status);
+        return U_SUCCESS(status) && n == 2 ? 2 : 4;
+    }
+
+    // 0 while not yet asked, else the character's byte count.
+    std::array<std::atomic<uint8_t>, 0x10000> m_lengths{};
 };
 
-const DoubleByteTable& doubleByteTable()
+DoubleByteTable& doubleByteTable()
 {
-    static const DoubleByteTable table;
+    static DoubleByteTable table;
     return table;
 }
 

@@ -6,6 +6,11 @@ namespace {
 
 QString two(int n)
 {
+    // Every part but the year is below 100: written directly, without a format to parse.
+    if (n >= 0 && n < 100) {
+        const QChar digits[2] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
+        return QString(digits, 2);
+    }
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 

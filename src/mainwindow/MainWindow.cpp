@@ -92,9 +92,6 @@ MainWindow::MainWindow(const WindowServices& services, MainWindowActions& action
     m_marker->hide();
     m_menu = new MainMenu(this);
 
-    paint();
-    makePanels();
-
     m_version->setText(QStringLiteral("版本号：%1（普及版）").arg(QLatin1String(ProgramVersion)));
     showMenuTicks();
     showTitle();
@@ -150,6 +147,7 @@ PictureButton* MainWindow::addButton(const QString& name, const QString& tag, co
 
 void MainWindow::paint()
 {
+    m_facePainted = true;
     PaintSkin(QRect(0, PanelTop, Width, Height - 140));
     // The panels' background is the area as just painted, the child box's too.
     m_area->SetPanelBackground(Skin().SnapshotToBackground(BackgroundBox(), ChildBackgroundBox(), PanelGeometry()));
@@ -157,22 +155,37 @@ void MainWindow::paint()
 
 void MainWindow::OnSkinApplied()
 {
-    paint();
+    if (m_facePainted)
+        paint();
 }
 
-void MainWindow::makePanels()
+void MainWindow::showEvent(QShowEvent* event)
 {
-    for (const PanelEntry& entry : m_entries) {
-        QWidget* panel = entry.make ? entry.make(m_area) : nullptr;
-        if (!panel)
-            continue;
-        panel->setParent(m_area);
-        panel->setGeometry(0, 0, m_area->width(), m_area->height());
-        panel->hide();
-        m_panels.insert(entry.name, panel);
-    }
-    // Panels made before the first picture paint with it now.
+    if (!m_facePainted)
+        paint();
+    SkinnedWindow::showEvent(event);
+}
+
+QWidget* MainWindow::makePanel(const PanelEntry& entry)
+{
+    if (QWidget* made = m_panels.value(entry.name))
+        return made;
+    // A panel may set the section on being made (the month calendar does); at start-up the
+    // first section chosen wrote over that, so a panel made later leaves the section alone.
+    const LoginState before = m_services.state.Login();
+    QWidget* panel = entry.make ? entry.make(m_area) : nullptr;
+    LoginState& login = m_services.state.Login();
+    login.currentSection = before.currentSection;
+    login.sectionVerified = before.sectionVerified;
+    if (!panel)
+        return nullptr;
+    panel->setParent(m_area);
+    panel->setGeometry(0, 0, m_area->width(), m_area->height());
+    panel->hide();
+    m_panels.insert(entry.name, panel);
+    // A panel made after the window's picture paints with it now.
     m_area->SetPanelBackground(m_area->PanelBackground());
+    return panel;
 }
 
 QPoint MainWindow::PlaceOnScreen(const QRect& screen, const QRect& available, int taskbarHeight)
@@ -211,7 +224,7 @@ void MainWindow::ShowPanel(const QString& name)
         = std::find_if(m_entries.begin(), m_entries.end(), [&name](const PanelEntry& e) { return e.name == name; });
     if (entry == m_entries.end())
         return;
-    if (QWidget* panel = m_panels.value(name))
+    if (QWidget* panel = makePanel(*entry))
         panel->show();
     m_status->setText(
         name == text(PasswordPanelName) ? QStringLiteral("[%1]->[密码验证]").arg(section) : entry->statusText);
@@ -329,9 +342,11 @@ bool MainWindow::IsPanelShown(const QString& name) const
     return panel && !panel->isHidden();
 }
 
-QWidget* MainWindow::Panel(const QString& name) const
+QWidget* MainWindow::Panel(const QString& name)
 {
-    return m_panels.value(name);
+    const auto entry
+        = std::find_if(m_entries.begin(), m_entries.end(), [&name](const PanelEntry& e) { return e.name == name; });
+    return entry == m_entries.end() ? nullptr : makePanel(*entry);
 }
 
 QString MainWindow::ShownPanel() const

@@ -69,7 +69,8 @@ public:
     void Present();
 
     bool IsPanelShown(const QString& name) const;
-    QWidget* Panel(const QString& name) const;
+    // The named panel, made now when it was not yet; null for a name without a panel.
+    QWidget* Panel(const QString& name);
     // The name of the panel shown; empty when none.
     QString ShownPanel() const;
     QString StatusText() const;
@@ -82,13 +83,14 @@ public:
 
 protected:
     void OnSkinApplied() override;
+    void showEvent(QShowEvent* event) override;
     bool IsDragPoint(QPoint boxPosition) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     PictureButton* addButton(const QString& name, const QString& tag, const QRect& place);
     void paint();
-    void makePanels();
+    QWidget* makePanel(const PanelEntry& entry);
     void showTitle();
     void hideMenuTip();
     void showMenuTicks();
@@ -96,8 +98,11 @@ private:
     WindowServices m_services;
     MainWindowActions& m_actions;
     std::vector<PanelEntry> m_entries;
+    // The panels made so far: each is made when first shown or asked for.
     QMap<QString, QPointer<QWidget>> m_panels;
     QMap<QString, PictureButton*> m_buttons;
+    // The face is painted at the first showing: a window that stays hidden decodes no picture.
+    bool m_facePainted = false;
     PanelArea* m_area;
     TransparentLabel* m_title;
     TransparentLabel* m_status;

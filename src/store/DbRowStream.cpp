@@ -5,8 +5,55 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <optional>
 
 namespace tavrin {
+
+namespace {
+
+// Two to four ASCII digits at text[from, from + n); -1 when any is not a digit.
+int asciiNumber(const char* text, int from, int n)
+{
+    int value = 0;
+    for (int i = from; i < from + n; ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
+        if (digit > 9) {
+            return -1;
+        }
+        value = value * 10 + static_cast<int>(digit);
+    }
+    return value;
+}
+
+// The moments the program writes, "YYYY-MM-DD HH:MM:SS" and "YYYY-MM-DD", read where they
+// lie; nullopt for any other form, which the general parser then reads.
+std::optional<DateTime> parseStoredMoment(const char* text, int size)
+{
+    if ((size != 10 && size != 19) || text[4] != '-' || text[7] != '-') {
+        return std::nullopt;
+    }
+    const int year = asciiNumber(text, 0, 4);
+    const int month = asciiNumber(text, 5, 2);
+    const int day = asciiNumber(text, 8, 2);
+    if (year < 0 || month < 0 || day < 0) {
+        return std::nullopt;
+    }
+    if (size == 10) {
+        return DateTime::fromValidParts(year, month, day);
+    }
+    if (text[10] != ' ' || text[13] != ':' || text[16] != ':') {
+        return std::nullopt;
+    }
+    const int hour = asciiNumber(text, 11, 2);
+    const int minute = asciiNumber(text, 14, 2);
+    const int second = asciiNumber(text, 17, 2);
+    if (hour < 0 || minute < 0 || second < 0) {
+        return std::nullopt;
+    }
+    return DateTime::fromValidParts(year, month, day, hour, minute, second);
+}
+
+} // namespace
 
 DbRowStream::DbRowStream(DbConnection& connection, const QString& sql, const DbParams& params)
     : m_session(connection.m_session)
@@ -131,6 +178,9 @@ DateTime DbRowStream::readDateTime(int column) const
         // Stored moments are short ASCII texts: parsed where they lie, without a QString.
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
         const int size = sqlite3_column_bytes(m_statement, column);
+        if (const std::optional<DateTime> stored = parseStoredMoment(text, size)) {
+            return *stored;
+        }
         char16_t wide[32];
         bool ascii = size <= static_cast<int>(std::size(wide));
         for (int i = 0; ascii && i < size; ++i) {

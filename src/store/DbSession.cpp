@@ -34,7 +34,11 @@ bool DbSession::open(const QString& path, const QByteArray& key, OpenMode mode)
     m_lastError.clear();
     m_busy = false;
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::CreateEmpty ? SQLITE_OPEN_CREATE : 0);
+    // A connection is used by one thread at a time (one opened on a helper thread is handed
+    // over whole), so the engine's own locking of every call only costs time: a bulk load
+    // makes close to a hundred calls a row.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX
+        | (mode == OpenMode::CreateEmpty ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         m_lastError = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("cannot open");

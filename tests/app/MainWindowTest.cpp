@@ -186,6 +186,26 @@ private slots:
         QVERIFY(!main().MenuTip()->isHidden());
     }
 
+    // Only the shown list is made with the window; every other panel is made at its first
+    // showing, once.
+    void panelsAreMadeWhenFirstShown()
+    {
+        const auto panels = [this] {
+            return main().Area()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
+        };
+        const qsizetype atStart = panels();
+        QCOMPARE(main().ShownPanel(), QStringLiteral("定时提醒"));
+        main().ShowPanel(QStringLiteral("月历窗口"));
+        QCOMPARE(panels(), atStart + 1);
+        QCOMPARE(main().ShownPanel(), QStringLiteral("月历窗口"));
+        main().ShowPanel(QStringLiteral("定时提醒"));
+        main().ShowPanel(QStringLiteral("月历窗口"));
+        QCOMPARE(panels(), atStart + 1);
+        QVERIFY(main().Panel(QStringLiteral("更换皮肤")));
+        QCOMPARE(panels(), atStart + 2);
+        QCOMPARE(main().ShownPanel(), QStringLiteral("月历窗口"));
+    }
+
     void navigation_data()
     {
         QTest::addColumn<QString>("button");

@@ -1,5 +1,7 @@
 #include "base/ByteText.h"
 
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 using namespace tavrin;
@@ -13,6 +15,24 @@ TEST(ByteText, LengthIsTheGb18030Length)
     EXPECT_EQ(ByteLength(u"€"), 2);
     EXPECT_EQ(ByteLength(QString::fromUtf8("😀")), 4); // beyond the BMP
     EXPECT_EQ(ByteLength(QString::fromUtf8("\u0080")), 4); // not in the two-byte range
+}
+
+// The lengths are learnt a character at a time: every BMP character must still agree with
+// the whole-text encoder, whichever order the characters are first met in.
+TEST(ByteText, EveryBmpCharacterHasItsEncodedLength)
+{
+    QStringEncoder encoder("GB18030");
+    if (!encoder.isValid()) {
+        GTEST_SKIP() << "no GB18030 encoder";
+    }
+    for (char32_t c = 0xFFFF; c >= 0x80; --c) {
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            continue;
+        }
+        const QChar ch(static_cast<char16_t>(c));
+        const QByteArray encoded = encoder.encode(QStringView(&ch, 1));
+        ASSERT_EQ(ByteLength(QStringView(&ch, 1)), encoded.size()) << std::hex << static_cast<unsigned>(c);
+    }
 }
 
 TEST(ByteText, CutsFallBetweenWholeCharacters)

@@ -273,33 +273,34 @@ int ReminderManager::QueryReminders(const QString& label, const QString& word, R
     // The order column is a name the caller picks; only real column names go into the SQL.
     const QString order = QStringLiteral(" order by ")
         + (ReminderTable::IsOrderColumn(orderColumn) ? orderColumn : QStringLiteral("ksdate"));
-    QString sql;
+    // Only the columns a result carries, read straight from the statement into the records.
+    QString sql = ReminderTable::SearchStatement();
     DbParams params;
     const QString pattern = QLatin1Char('%') + word + QLatin1Char('%');
     if (label == u"提醒标题：") {
-        sql = QStringLiteral("select * from txsj where txbt like ?");
+        sql += QStringLiteral(" where txbt like ?");
         params = {pattern};
     } else if (label == u"提醒内容：") {
-        sql = QStringLiteral("select * from txsj where txnr like ?");
+        sql += QStringLiteral(" where txnr like ?");
         params = {pattern};
     } else if (label == u"提醒类型：") {
-        sql = QStringLiteral("select * from txsj where txlx like ?");
+        sql += QStringLiteral(" where txlx like ?");
         params = {pattern};
-    } else if (label.isEmpty()) {
-        sql = ReminderTable::SelectAllStatement();
-    } else {
+    } else if (!label.isEmpty()) {
         return 0;
     }
-    DbRecordset& rows = m_link.recordset;
-    if (!rows.openQuery(sql + order, params)) {
+    m_link.recordset.close();
+    DbRowStream rows(m_link.connection, sql + order, params);
+    const TableStreamReader reader(rows, ReminderTable::Columns, ColumnRead::Search);
+    ReminderList found;
+    while (rows.next()) {
+        ReminderRecord& record = found.emplace_back();
+        reader.read(record);
+    }
+    if (rows.failed()) {
         return 0;
     }
-    const ReminderRowReader reader(rows);
-    out.resize(rows.rowCount());
-    for (ReminderRecord& record : out) {
-        reader.readForSearch(record);
-        rows.moveNext();
-    }
+    out = std::move(found);
     return static_cast<int>(out.size());
 }
 

@@ -24,11 +24,6 @@ void ReminderRowReader::readForCache(ReminderRecord& record) const
     m_reader.read(record, ColumnRead::Load);
 }
 
-void ReminderRowReader::readForSearch(ReminderRecord& record) const
-{
-    m_reader.read(record, ColumnRead::Search);
-}
-
 int32_t ReminderRowReader::readRepeatCounter() const
 {
     return m_reader.value(Cfjs).toInt32();

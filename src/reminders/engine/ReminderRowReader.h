@@ -17,8 +17,6 @@ public:
     // The fields a load reads (every stored field), with the content cut to LoadHeadBytes on
     // a whole character.
     void readForCache(ReminderRecord& record) const;
-    // The fields a search result carries; the rest stays as it is.
-    void readForSearch(ReminderRecord& record) const;
     int32_t readRepeatCounter() const;
     // The whole content of the current row.
     QString readContent() const;

@@ -70,6 +70,11 @@ QString SelectAllStatement()
     return QStringLiteral("select * from txsj");
 }
 
+QString SearchStatement()
+{
+    return QStringLiteral("select %1 from txsj").arg(Statements.selectList(ColumnRead::Search));
+}
+
 QString SelectByIdStatement()
 {
     return QStringLiteral("select * from txsj where id=?");

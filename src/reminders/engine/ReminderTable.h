@@ -38,6 +38,8 @@ QString LoadStatement();
 
 QString CountStatement();
 QString SelectAllStatement();
+// "select <the columns a search result carries> from txsj", for a where and an order to follow.
+QString SearchStatement();
 QString SelectByIdStatement();
 QString SelectNewestStatement();
 QString SelectTypesStatement();
