@@ -54,17 +54,6 @@ file_dialog() {
     echo "$dialog"
 }
 no_window() { ! visible_window "^$1\$" >/dev/null; }
-# Answers the open message or question with Return. The next may follow at once, so the
-# wait is for this window to go, not for every message.
-answer() {
-    wait_for 30 visible_window "^提示：$" || fail "no message to answer"
-    local message
-    message=$(visible_window "^提示：$")
-    wait_for 30 active_window_is "$message" || fail "the message did not take the keyboard"
-    xdotool key Return
-    wait_for 30 bash -c "! xdotool search --onlyvisible --name '^提示：\$' | grep -qx $message" ||
-        fail "the message stayed"
-}
 
 # Back up (定时提醒备份按钮 at 296, 160): the proposed name in the home folder, as it stands.
 backup="$HOME/提醒备份($day).TXB6"
@@ -72,7 +61,7 @@ click_in_panel "$main" $((296 + 45)) $((160 + 12))
 file_dialog "保存备份文件" >/dev/null
 xdotool key Return
 wait_for 30 no_window "保存备份文件" || fail "the save dialog stayed"
-answer
+answer_message
 [ -f "$backup" ] || fail "no backup: $(ls "$HOME")"
 [ "$(stat -c %a "$backup")" = 600 ] || fail "the backup is readable by others: $(stat -c %a "$backup")"
 
@@ -87,12 +76,12 @@ digests_before=$("$TAVRIN_SEED" --home "$E2E_HOME" --digests)
 # in the list: xdotool's typing of Chinese text drops characters now and then).
 restore() {
     click_in_panel "$main" $((520 + 45)) $((160 + 12))
-    answer
+    answer_message
     dialog=$(file_dialog "打开备份文件")
     "$@"
     wait_for 30 no_window "打开备份文件" || fail "the open dialog stayed"
-    answer
-    answer
+    answer_message
+    answer_message
 }
 
 # The dialog opens in the folder the backup went to, its one backup file first in the list.

@@ -39,17 +39,6 @@ preset_setting gjsz lbys 0
 FAKETIME="@2008-12-01 09:00:00" start_tavrin aa
 main=$(show_main_window)
 
-# Answers the open message or question with Return. The next may follow at once, so the
-# wait is for this window to go, not for every message.
-answer() {
-    wait_for 30 visible_window "^提示：$" || fail "no message to answer"
-    local message
-    message=$(visible_window "^提示：$")
-    wait_for 30 active_window_is "$message" || fail "the message did not take the keyboard"
-    xdotool key Return
-    wait_for 30 bash -c "! xdotool search --onlyvisible --name '^提示：\$' | grep -qx $message" ||
-        fail "the message stayed"
-}
 
 # 备份数据按钮 at (354, 32) asks for the password.
 click_in_window "$main" $((354 + 34)) $((32 + 37))
@@ -59,7 +48,7 @@ xdotool key Return
 
 # 定时提醒恢复按钮 (520, 160): the first question, then the open dialog.
 click_in_panel "$main" $((520 + 45)) $((160 + 12))
-answer
+answer_message
 wait_for 30 visible_window "^打开备份文件$" || fail "no open dialog"
 dialog=$(visible_window "^打开备份文件$")
 wait_for 30 active_window_is "$dialog" || fail "the open dialog did not take the keyboard"
@@ -68,11 +57,11 @@ xdotool key Return
 wait_for 30 bash -c "! xdotool search --onlyvisible --name '^打开备份文件\$' >/dev/null" || fail "the open dialog stayed"
 
 # The old-version question, then the message with the count.
-answer
+answer_message
 wait_for 120 row_count_is 13 || fail "rows after the conversion: $(rows)"
 wait_for 30 accessible_text_shown "转换提醒数据成功！转换提醒数：12 个提醒" ||
     fail "no count message: $(accessible_texts)"
-answer
+answer_message
 
 now=$(rows)
 grep -qxF "$(printf '0\t周会议')" <<<"$now" || fail "the live reminder went: $now"

@@ -353,12 +353,20 @@ no_message_open() {
     ! visible_window "^提示：$" >/dev/null
 }
 
-# Answers the open message window with Return and waits for it to go.
-dismiss_message() {
+# Answers the open message or question with Return. Another may follow at once, so the
+# wait is for this window to go, not for every message.
+answer_message() {
+    wait_for 30 visible_window "^提示：$" || fail "no message to answer"
     local message
-    wait_for 30 visible_window "^提示：$" || fail "no message to dismiss"
     message=$(visible_window "^提示：$")
     wait_for 30 active_window_is "$message" || fail "the message did not take the keyboard"
     xdotool key Return
-    wait_for 30 no_message_open || fail "the message stayed"
+    wait_for 30 bash -c "! xdotool search --onlyvisible --name '^提示：\$' | grep -qx $message" ||
+        fail "the message stayed"
+}
+
+# Answers the open message window with Return and waits until no message is open.
+dismiss_message() {
+    answer_message
+    wait_for 30 no_message_open || fail "a message stayed"
 }
