@@ -163,6 +163,16 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     if (!m_facePainted)
         paint();
+    if (!m_panelAtShowing.isEmpty()) {
+        const QString name = m_panelAtShowing;
+        m_panelAtShowing.clear();
+        const auto entry = std::find_if(
+            m_entries.begin(), m_entries.end(), [&name](const PanelEntry& e) { return e.name == name; });
+        if (entry != m_entries.end()) {
+            if (QWidget* panel = makePanel(*entry))
+                panel->show();
+        }
+    }
     SkinnedWindow::showEvent(event);
 }
 
@@ -224,8 +234,14 @@ void MainWindow::ShowPanel(const QString& name)
         = std::find_if(m_entries.begin(), m_entries.end(), [&name](const PanelEntry& e) { return e.name == name; });
     if (entry == m_entries.end())
         return;
-    if (QWidget* panel = makePanel(*entry))
-        panel->show();
+    if (m_facePainted || m_panels.value(entry->name)) {
+        m_panelAtShowing.clear();
+        if (QWidget* panel = makePanel(*entry))
+            panel->show();
+    } else {
+        // Made at the first showing: a window that stays hidden after start builds no list.
+        m_panelAtShowing = entry->name;
+    }
     m_status->setText(
         name == text(PasswordPanelName) ? QStringLiteral("[%1]->[密码验证]").arg(section) : entry->statusText);
     if (PictureButton* button = m_buttons.value(entry->markerButton)) {
@@ -338,6 +354,8 @@ void MainWindow::showTitle()
 
 bool MainWindow::IsPanelShown(const QString& name) const
 {
+    if (name == m_panelAtShowing)
+        return true;
     const QWidget* panel = m_panels.value(name);
     return panel && !panel->isHidden();
 }
@@ -351,6 +369,8 @@ QWidget* MainWindow::Panel(const QString& name)
 
 QString MainWindow::ShownPanel() const
 {
+    if (!m_panelAtShowing.isEmpty())
+        return m_panelAtShowing;
     for (auto it = m_panels.cbegin(); it != m_panels.cend(); ++it) {
         if (it.value() && !it.value()->isHidden())
             return it.key();

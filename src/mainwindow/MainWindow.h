@@ -103,6 +103,8 @@ private:
     QMap<QString, PictureButton*> m_buttons;
     // The face is painted at the first showing: a window that stays hidden decodes no picture.
     bool m_facePainted = false;
+    // The panel chosen before the first showing, made at it.
+    QString m_panelAtShowing;
     PanelArea* m_area;
     TransparentLabel* m_title;
     TransparentLabel* m_status;

@@ -4,6 +4,7 @@
 
 #include "base/ByteText.h"
 
+#include <QByteArrayMatcher>
 #include <QFile>
 
 namespace tavrin {
@@ -44,10 +45,12 @@ std::optional<SkinStore> SkinFile::SplitEntries(const QByteArray& plain)
     const QByteArray entrySeparator = EntrySeparator();
     const QByteArray nameSeparator = NameSeparator();
 
+    // The pictures make the file megabytes long: a skipping search runs through them faster.
+    const QByteArrayMatcher entryMatcher(entrySeparator);
     QList<QByteArray> pieces;
     qsizetype start = 0;
     for (;;) {
-        const qsizetype at = plain.indexOf(entrySeparator, start);
+        const qsizetype at = entryMatcher.indexIn(plain, start);
         if (at < 0) {
             pieces.append(plain.mid(start));
             break;
