@@ -1,10 +1,9 @@
 // What a screen reader finds on a canvas with a drawn list: one list item per shown row,
 // read as the row's texts, following scrolling, selection and rebuilding.
-#include "ListTestPanel.h"
+#include "FilledList.h"
 #include "ListTests.h"
 
 #include "ui/list/DrawnListAccessible.h"
-#include "ui/list/DrawnListDriver.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -17,21 +16,11 @@ namespace {
 
 using Style = DrawnListLayout::Style;
 
-struct ReadList
+struct ReadList : FilledList
 {
-    AnimationBox box;
-    DrawnList list;
-    ListTestRows rows;
-    DrawnListDriver driver;
-
     ReadList(int count, Style style)
-        : rows(MakeRecords(count), style)
-        , driver(list, rows, &box)
+        : FilledList(count, style)
     {
-        box.resize(1096, 588);
-        DrawnListLayout::Reminders(style).Build(list, &box, DrawnListLayout::PanelArea(1096, 588), 9);
-        list.ClearRows();
-        driver.Refill(1);
         box.show();
     }
 

@@ -1,10 +1,9 @@
 // The panel protocol on a test panel of reminders: refills, the scroll bar by pointer and
 // wheel, the held scroll buttons, the selection across scrolling, and a list of 100,000
 // records scrolled without creating or destroying an element.
-#include "ListTestPanel.h"
+#include "FilledList.h"
 #include "ListTests.h"
 
-#include "ui/list/DrawnListDriver.h"
 
 #include <QFontMetrics>
 #include <QSignalSpy>
@@ -19,23 +18,9 @@ namespace {
 
 using Style = DrawnListLayout::Style;
 
-// A reminder list panel's list on its own box, filled from the first record.
-struct TestPanel
+struct TestPanel : FilledList
 {
-    AnimationBox box;
-    DrawnList list;
-    ListTestRows rows;
-    DrawnListDriver driver;
-
-    explicit TestPanel(int count, Style style = Style::SingleLine)
-        : rows(MakeRecords(count), style)
-        , driver(list, rows, &box)
-    {
-        box.resize(1096, 588);
-        DrawnListLayout::Reminders(style).Build(list, &box, DrawnListLayout::PanelArea(1096, 588), 9);
-        list.ClearRows();
-        driver.Refill(1);
-    }
+    using FilledList::FilledList;
 
     // The record shown in a row, by its id.
     int idInRow(int row) const { return list.RowIdOfElement(list.RowArea(row)); }
