@@ -167,6 +167,18 @@ bool ProgramShell::loadSkin()
                                        DataFilePath(m_setup.home, DataFile::Contacts),
                                        DataFilePath(m_setup.home, DataFile::Notes)}},
         ReadDatabaseKey(m_settings), m_reminderTimer, m_windows, m_state);
+    linkBackupConversions();
+    m_windows.Attach(ProgramContext{
+        WindowServices{*m_skin, *m_messages, m_liveSettings, m_tickClock, m_state},
+        m_reminders, m_contacts, m_notes, m_countdown, m_silentActions, [this] { Exit(); }, m_settingsLinks.get(),
+        m_backupLinks.get()});
+    return true;
+}
+
+// An old-version backup converts into the live file of its kind, and a restored or converted
+// file has its lists load anew.
+void ProgramShell::linkBackupConversions()
+{
     m_backupLinks->SetOldVersionConverter([this](DataFile file, const QString& backupPath) {
         // Each conversion runs the old-file reader as a helper process of its own.
         MdbToolsReader reader;
@@ -189,11 +201,6 @@ bool ProgramShell::loadSkin()
     });
     for (const DataFile file : {DataFile::Reminders, DataFile::Contacts, DataFile::Notes})
         m_backupLinks->SetReloader(file, [this, file] { m_windows.ReloadLists(file); });
-    m_windows.Attach(ProgramContext{
-        WindowServices{*m_skin, *m_messages, m_liveSettings, m_tickClock, m_state},
-        m_reminders, m_contacts, m_notes, m_countdown, m_silentActions, [this] { Exit(); }, m_settingsLinks.get(),
-        m_backupLinks.get()});
-    return true;
 }
 
 bool ProgramShell::openData()

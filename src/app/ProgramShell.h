@@ -116,6 +116,7 @@ signals:
 private:
     void reportEarly(const QString& text) const;
     bool loadSkin();
+    void linkBackupConversions();
     bool openData();
     void checkLogonStart();
     void startTicks();
