@@ -5,6 +5,7 @@
 #include "NameCode.h"
 
 #include "store/DbLink.h"
+#include "store/DistinctTexts.h"
 
 namespace tavrin::ContactTable {
 
@@ -101,15 +102,7 @@ int Delete(DbLink& link, int32_t id)
 
 QStringList Groups(DbLink& link)
 {
-    QStringList groups;
-    if (link.recordset.openQuery(QStringLiteral("select distinct(fz) as lx from txlsj")) != 1)
-        return groups;
-    for (; !link.recordset.atEnd(); link.recordset.moveNext()) {
-        const QString group = link.recordset.readText(u"lx");
-        if (!groups.contains(group))
-            groups.append(group);
-    }
-    return groups;
+    return DistinctTexts(link, QStringLiteral("select distinct(fz) as lx from txlsj"), u"lx");
 }
 
 } // namespace tavrin::ContactTable

@@ -3,6 +3,7 @@
 #include "NoteTableColumns.h"
 
 #include "store/DbLink.h"
+#include "store/DistinctTexts.h"
 
 namespace tavrin::NoteTable {
 
@@ -99,15 +100,7 @@ int Delete(DbLink& link, int32_t id)
 
 QStringList Types(DbLink& link)
 {
-    QStringList types;
-    if (link.recordset.openQuery(QStringLiteral("select distinct(lx) as lx1 from jsbsj")) != 1)
-        return types;
-    for (; !link.recordset.atEnd(); link.recordset.moveNext()) {
-        const QString type = link.recordset.readText(u"lx1");
-        if (!types.contains(type))
-            types.append(type);
-    }
-    return types;
+    return DistinctTexts(link, QStringLiteral("select distinct(lx) as lx1 from jsbsj"), u"lx1");
 }
 
 } // namespace tavrin::NoteTable
