@@ -16,6 +16,7 @@
 #include "platform/X11HotKey.h"
 #include "settings/SettingKeys.h"
 #include "store/DataFileOpening.h"
+#include "store/DataFilePreopening.h"
 #include "store/DatabaseKey.h"
 #include "store/ScratchFiles.h"
 #include "ui/SkinSession.h"
@@ -48,6 +49,7 @@ ProgramShell::ProgramShell(Setup setup, PlatformServices services, const Clock& 
       m_state(m_liveSettings),
       m_tickClock(wallClock),
       m_reminders(m_tickClock),
+      m_preload(wallClock),
       m_systemActions(services.power, services.session, services.monitor),
       m_countdown(m_systemActions),
       m_silentActions(services.music, services.launcher),
@@ -89,6 +91,11 @@ ProgramShell::StartResult ProgramShell::Start()
     case SingleInstance::Role::Primary:
         break;
     }
+
+    // The data files' keys take long to derive: their threads start now and run beside the
+    // steps before the data files.
+    m_preopening = std::make_unique<DataFilePreopening>(
+        m_setup.home, ReadDatabaseKey(m_settings), [this](DbConnection& connection) { m_preload.Read(connection); });
 
     // The command line.
     m_logonStart = !m_setup.words.isEmpty() && m_setup.words.first() == QStringLiteral("aa");
@@ -211,11 +218,12 @@ bool ProgramShell::openData()
         [this](const QString& path, const QString& fileKey, DbConnection* preopened) {
             return m_reminders.OpenStore(path, fileKey, preopened);
         },
-        m_notes, m_contacts, m_messages->MessageSink());
+        m_notes, m_contacts, m_messages->MessageSink(), m_preopening.get());
+    m_preopening.reset();
     if (outcome == OpeningOutcome::EndProgram)
         return false;
     if (m_reminders.isOpen())
-        m_reminders.LoadReminders();
+        m_reminders.LoadReminders(m_preload);
     if (const std::optional<PermissionFlags> flags = m_reminders.ReadPermissions())
         m_state.SetPermissions(*flags);
     return true;

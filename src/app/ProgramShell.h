@@ -4,6 +4,7 @@
 
 #include "platform/PlatformServices.h"
 #include "reminders/engine/ReminderManager.h"
+#include "reminders/engine/ReminderPreload.h"
 #include "reminders/engine/firing/ManagerReminderSource.h"
 #include "reminders/engine/firing/MonitorTick.h"
 #include "reminders/engine/firing/ReminderTick.h"
@@ -31,6 +32,7 @@ class QSystemTrayIcon;
 namespace tavrin {
 
 class Clock;
+class DataFilePreopening;
 class ProgramBackupLinks;
 class ProgramMessages;
 class ProgramSettingsLinks;
@@ -146,6 +148,10 @@ private:
     ReminderManager m_reminders;
     DbLink m_notes;
     DbLink m_contacts;
+    // The data files opened side by side from the start on; the thread of the reminder file
+    // reads every reminder into the preload.
+    ReminderPreload m_preload;
+    std::unique_ptr<DataFilePreopening> m_preopening;
 
     SystemActions m_systemActions;
     ShutdownCountdown m_countdown;

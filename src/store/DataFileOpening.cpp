@@ -1,12 +1,12 @@
 #include "DataFileOpening.h"
 
 #include "BuiltInDatabase.h"
+#include "DataFilePreopening.h"
 #include "DbLink.h"
 #include "settings/ProgramHome.h"
 
 #include <QFileInfo>
 
-#include <future>
 #include <optional>
 
 namespace tavrin {
@@ -29,45 +29,6 @@ SideFileMessages messagesFor(DataFile file)
     return {QStringLiteral(u"创建记事本数据库失败！"), QStringLiteral(u"读取记事本数据库失败！请联系客服！"),
             QStringLiteral(u"置记事本数据库连接失败！")};
 }
-
-// One existing file opened on a thread of its own while the next is started; a missing file
-// is left to the step that creates it.
-class ParallelOpening
-{
-public:
-    ParallelOpening(const QString& path, const QString& key)
-    {
-        if (QFileInfo::exists(path)) {
-            m_opening = std::async(std::launch::async, [path, key] {
-                DbConnection connection;
-                (void)connection.open(path, key);
-                return connection;
-            });
-        }
-    }
-    ~ParallelOpening()
-    {
-        if (m_opening.valid()) {
-            m_opening.wait();
-        }
-    }
-    ParallelOpening(const ParallelOpening&) = delete;
-    ParallelOpening& operator=(const ParallelOpening&) = delete;
-
-    // The connection as the thread left it (open or not); null when the file was not there.
-    DbConnection* result()
-    {
-        if (m_opening.valid()) {
-            m_connection = m_opening.get();
-            return &*m_connection;
-        }
-        return nullptr;
-    }
-
-private:
-    std::future<DbConnection> m_opening;
-    std::optional<DbConnection> m_connection;
-};
 
 void show(const StoreMessageSink& showMessage, const QString& text)
 {
@@ -124,30 +85,31 @@ OpeningOutcome OpenSideFile(DataFile file, const TableLayout& mainTable, const Q
 
 OpeningOutcome OpenDataFiles(const ProgramHome& home, const QString& key, const DataFileTables& tables,
                              const ReminderStoreOpener& openReminderStore, DbLink& notes, DbLink& contacts,
-                             const StoreMessageSink& showMessage)
+                             const StoreMessageSink& showMessage, DataFilePreopening* preopening)
 {
+    std::optional<DataFilePreopening> ownPreopening;
+    if (!preopening)
+        preopening = &ownPreopening.emplace(home, key);
     const QString reminderPath = DataFilePath(home, DataFile::Reminders);
     const QString notesPath = DataFilePath(home, DataFile::Notes);
     const QString contactsPath = DataFilePath(home, DataFile::Contacts);
-    ParallelOpening reminderFile(reminderPath, key);
-    ParallelOpening notesFile(notesPath, key);
-    ParallelOpening contactsFile(contactsPath, key);
 
     bool firstTry = true;
     OpenReminderFile(
         reminderPath, key, tables.reminders,
         [&] {
-            DbConnection* preopened = firstTry ? reminderFile.result() : nullptr;
+            DbConnection* preopened = firstTry ? preopening->take(DataFile::Reminders) : nullptr;
             firstTry = false;
             return openReminderStore(reminderPath, key, preopened);
         },
         showMessage);
-    if (OpenSideFile(DataFile::Notes, tables.notes, notesPath, key, notes, showMessage, notesFile.result())
+    if (OpenSideFile(DataFile::Notes, tables.notes, notesPath, key, notes, showMessage,
+                     preopening->take(DataFile::Notes))
         == OpeningOutcome::EndProgram) {
         return OpeningOutcome::EndProgram;
     }
     return OpenSideFile(DataFile::Contacts, tables.contacts, contactsPath, key, contacts, showMessage,
-                        contactsFile.result());
+                        preopening->take(DataFile::Contacts));
 }
 
 OpeningOutcome OpenDataFiles(const ProgramHome& home, const QString& key, const DataFileTables& tables,
@@ -157,7 +119,7 @@ OpeningOutcome OpenDataFiles(const ProgramHome& home, const QString& key, const 
         if (preopened) {
             reminders.connection = std::move(*preopened);
         } else {
-            reminders.connection.open(path, fileKey);
+            (void)reminders.connection.open(path, fileKey);
         }
         if (!reminders.connection.isOpen()) {
             return 0;

@@ -9,6 +9,7 @@
 namespace tavrin {
 
 class ProgramHome;
+class DataFilePreopening;
 class DbConnection;
 struct DbLink;
 struct TableLayout;
@@ -38,12 +39,12 @@ using ReminderStoreOpener =
 
 // The start-up order: reminders, notes, contacts. Stops at the first file whose failure
 // ends the program. Missing files are created with their table from tables.
-// The files that exist are first opened side by side, each on a thread of its own, so that
-// their key derivations overlap; the steps then take the results in the order above, with
-// the same retries and messages as one after another.
+// The files that exist are first opened side by side (by preopening when the caller started
+// that earlier, else here), so that their key derivations overlap; the steps then take the
+// results in the order above, with the same retries and messages as one after another.
 OpeningOutcome OpenDataFiles(const ProgramHome& home, const QString& key, const DataFileTables& tables,
                              const ReminderStoreOpener& openReminderStore, DbLink& notes, DbLink& contacts,
-                             const StoreMessageSink& showMessage);
+                             const StoreMessageSink& showMessage, DataFilePreopening* preopening = nullptr);
 
 // The same with the reminder file opened on a plain link.
 OpeningOutcome OpenDataFiles(const ProgramHome& home, const QString& key, const DataFileTables& tables,

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include <gcrypt.h>
 #include <gtest/gtest.h>
 
 using namespace tavrin;
@@ -67,6 +68,27 @@ TEST(Rc4CipherTest, MatchesTheKnownRc4Stream)
     ASSERT_TRUE(out.has_value());
     EXPECT_EQ(out->toHex().toUpper(), QByteArray("45A01F645FC35B383552544B9BF5"));
     EXPECT_EQ(Rc4Cipher::Transform(QByteArray("Secret"), *out), QByteArray("Attack at dawn"));
+}
+
+// Skins are megabytes: the whole stream, key schedule and index wrap-arounds included, must
+// agree with an independent implementation.
+TEST(Rc4CipherTest, MatchesLibgcryptOverASkinsLength)
+{
+    ASSERT_TRUE(gcry_check_version(nullptr));
+    for (const QByteArray& key : {QByteArray("abcde"), QByteArray("0123456789ABCDEF"), QByteArray(256, '\xA5')}) {
+        QByteArray data(300000, Qt::Uninitialized);
+        for (qsizetype i = 0; i < data.size(); ++i)
+            data[i] = static_cast<char>((i * 131 + i / 977) & 0xFF);
+        gcry_cipher_hd_t handle = nullptr;
+        ASSERT_EQ(gcry_cipher_open(&handle, GCRY_CIPHER_ARCFOUR, GCRY_CIPHER_MODE_STREAM, 0), 0);
+        ASSERT_EQ(gcry_cipher_setkey(handle, key.constData(), static_cast<size_t>(key.size())), 0);
+        QByteArray expected(data.size(), Qt::Uninitialized);
+        ASSERT_EQ(gcry_cipher_encrypt(handle, expected.data(), static_cast<size_t>(expected.size()),
+                                      data.constData(), static_cast<size_t>(data.size())),
+                  0);
+        gcry_cipher_close(handle);
+        EXPECT_EQ(Rc4Cipher::Transform(key, data), expected) << "key length " << key.size();
+    }
 }
 
 TEST(Rc4CipherTest, RefusesKeysLibgcryptCannotUse)

@@ -3,6 +3,8 @@
 #include "DayList.h"
 #include "DueComputation.h"
 #include "LoadedRecord.h"
+#include "LoadedRows.h"
+#include "ReminderPreload.h"
 #include "ReminderRowReader.h"
 #include "ReminderState.h"
 #include "ReminderTable.h"
@@ -87,43 +89,27 @@ int ReminderManager::CountReminders()
 bool ReminderManager::readLoaded(const QString& sql, const DbParams& params,
                                  const std::function<void(ReminderRecord&)>& take)
 {
-    const DateTime now = m_clock.now();
-    // Snoozes that went by while the program was not running, cleared in the table once the
-    // rows are read: the stream must be the only statement running while it reads.
-    struct DroppedSnooze
-    {
-        int32_t id;
-        DateTime storedStart;
-    };
     std::vector<DroppedSnooze> dropped;
-    {
-        m_link.recordset.close();
-        DbRowStream rows(m_link.connection, sql.isEmpty() ? ReminderTable::LoadStatement() : sql, params);
-        const TableStreamReader reader(rows, ReminderTable::Columns, ColumnRead::Load);
-        ReminderRecord record;
-        while (rows.next()) {
-            record = ReminderRecord();
-            reader.read(record);
-            const DateTime storedStart = record.ksdate;
-            if (PrepareLoadedRecord(record, record.cfjs, now) == LoadedSnooze::Dropped) {
-                dropped.push_back({record.id, storedStart});
-            }
-            take(record);
-        }
-        if (rows.failed()) {
-            return false;
-        }
+    m_link.recordset.close();
+    if (!ReadLoadedRows(m_link.connection, sql, params, m_clock.now(), take, dropped)) {
+        return false;
     }
     // The records now hold what the program reads; the pages the load went through are let go.
     m_link.connection.releaseMemory();
-    if (!m_readOnly) {
-        for (const DroppedSnooze& snooze : dropped) {
-            if (!WriteSnooze(snooze.id, 0, snooze.storedStart)) {
-                showMessage(QStringLiteral("修改提醒时间失败！"));
-            }
+    clearDroppedSnoozes(dropped);
+    return true;
+}
+
+void ReminderManager::clearDroppedSnoozes(const std::vector<DroppedSnooze>& dropped)
+{
+    if (m_readOnly) {
+        return;
+    }
+    for (const DroppedSnooze& snooze : dropped) {
+        if (!WriteSnooze(snooze.id, 0, snooze.storedStart)) {
+            showMessage(QStringLiteral("修改提醒时间失败！"));
         }
     }
-    return true;
 }
 
 int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, ReminderList* out)
@@ -136,6 +122,18 @@ int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, R
     if (out) {
         *out = m_cache;
     }
+    m_changes.Announce({ReminderChange::Kind::Reloaded, 0});
+    return 1;
+}
+
+int ReminderManager::LoadReminders(ReminderPreload& preload)
+{
+    if (!preload.IsRead()) {
+        return LoadReminders();
+    }
+    preload.m_read = false;
+    m_cache = std::move(preload.m_records);
+    clearDroppedSnoozes(preload.m_dropped);
     m_changes.Announce({ReminderChange::Kind::Reloaded, 0});
     return 1;
 }

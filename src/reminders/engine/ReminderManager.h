@@ -2,6 +2,7 @@
 
 #include "AdvanceTime.h"
 #include "ChangedReminders.h"
+#include "LoadedRows.h"
 #include "ReminderChanges.h"
 #include "ReminderRecord.h"
 #include "ReminderRowWriter.h"
@@ -18,6 +19,7 @@
 namespace tavrin {
 
 class Clock;
+class ReminderPreload;
 
 // The one owner of the reminder file: its connection and recordset, and the cache of all
 // reminders that mirrors table txsj. Windows reach reminders through these operations;
@@ -59,6 +61,9 @@ public:
     // counters and advance notices; an overdue snooze is cleared in the row. When the query
     // fails the cache stays as it was and the result is 0. out, when given, receives copies.
     int LoadReminders(const QString& sql = {}, const DbParams& params = {}, ReminderList* out = nullptr);
+    // The same with the rows a preload read from this store's file on the thread that opened
+    // it; loads them itself when the preload did not read.
+    int LoadReminders(ReminderPreload& preload);
 
     // id ≤ 0: inserts the row; the record gets the new id and the stored content, and a copy
     // joins the end of the cache. Otherwise updates the row; only when a row was changed does
@@ -141,6 +146,7 @@ private:
     void noteSaved(int32_t id) { m_changedSinceTick.saved.insert(id); }
     // Runs a load query, hands each prepared record to take and clears overdue snoozes.
     bool readLoaded(const QString& sql, const DbParams& params, const std::function<void(ReminderRecord&)>& take);
+    void clearDroppedSnoozes(const std::vector<DroppedSnooze>& dropped);
     // Seeds the parts of a freshly loaded record that are not plain columns.
     void showMessage(const QString& text) const;
 

@@ -1,59 +1,43 @@
 #include "Rc4Cipher.h"
 
-#include <gcrypt.h>
+#include <array>
+#include <cstdint>
+#include <utility>
 
 namespace tavrin {
 
-namespace {
-
-// libgcrypt wants to be initialised once before the first cipher is opened; the skin is
-// read before anything else in the program touches it, so this is where that happens.
-bool EnsureGcrypt()
-{
-    if (gcry_control(GCRYCTL_INITIALIZATION_FINISHED_P))
-        return true;
-    if (!gcry_check_version(GCRYPT_VERSION))
-        return false;
-    gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
-    gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
-    return true;
-}
-
-class CipherHandle
-{
-public:
-    CipherHandle() = default;
-    ~CipherHandle()
-    {
-        if (m_handle)
-            gcry_cipher_close(m_handle);
-    }
-    CipherHandle(const CipherHandle&) = delete;
-    CipherHandle& operator=(const CipherHandle&) = delete;
-
-    bool open() { return gcry_cipher_open(&m_handle, GCRY_CIPHER_ARCFOUR, GCRY_CIPHER_MODE_STREAM, 0) == 0; }
-    gcry_cipher_hd_t get() const { return m_handle; }
-
-private:
-    gcry_cipher_hd_t m_handle = nullptr;
-};
-
-} // namespace
-
+// Written out rather than taken from a cryptographic library: the skin file is megabytes long
+// and read at every start, and a plain loop over a byte table runs through it several times
+// faster than a library's general cipher interface.
 std::optional<QByteArray> Rc4Cipher::Transform(const QByteArray& key, const QByteArray& data)
 {
-    if (key.size() < 5 || !EnsureGcrypt())
+    if (key.size() < 5 || key.size() > 256)
         return std::nullopt;
-    CipherHandle cipher;
-    if (!cipher.open())
-        return std::nullopt;
-    if (gcry_cipher_setkey(cipher.get(), key.constData(), static_cast<size_t>(key.size())) != 0)
-        return std::nullopt;
+    std::array<uint8_t, 256> state{};
+    for (int i = 0; i < 256; ++i)
+        state[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+    const auto* keyBytes = reinterpret_cast<const uint8_t*>(key.constData());
+    const auto keyLength = static_cast<size_t>(key.size());
+    uint8_t j = 0;
+    for (size_t i = 0; i < 256; ++i) {
+        j = static_cast<uint8_t>(j + state[i] + keyBytes[i % keyLength]);
+        std::swap(state[i], state[j]);
+    }
+
     QByteArray out(data.size(), Qt::Uninitialized);
-    if (!data.isEmpty()
-        && gcry_cipher_encrypt(cipher.get(), out.data(), static_cast<size_t>(out.size()), data.constData(),
-                               static_cast<size_t>(data.size())) != 0)
-        return std::nullopt;
+    const auto* in = reinterpret_cast<const uint8_t*>(data.constData());
+    auto* to = reinterpret_cast<uint8_t*>(out.data());
+    uint8_t x = 0;
+    uint8_t y = 0;
+    for (qsizetype n = 0; n < data.size(); ++n) {
+        x = static_cast<uint8_t>(x + 1);
+        const uint8_t sx = state[x];
+        y = static_cast<uint8_t>(y + sx);
+        const uint8_t sy = state[y];
+        state[x] = sy;
+        state[y] = sx;
+        to[n] = static_cast<uint8_t>(in[n] ^ state[static_cast<uint8_t>(sx + sy)]);
+    }
     return out;
 }
 

@@ -6,11 +6,12 @@
 
 namespace tavrin {
 
-// RC4 through libgcrypt. The same call enciphers and deciphers.
+// RC4, the skin file's cipher. The same call enciphers and deciphers.
 class Rc4Cipher
 {
 public:
-    // libgcrypt refuses keys shorter than 5 bytes; such a key gives nullopt.
+    // Keys shorter than 5 bytes (or longer than 256) are refused with nullopt, as cryptographic
+    // libraries do.
     static std::optional<QByteArray> Transform(const QByteArray& key, const QByteArray& data);
 };
 

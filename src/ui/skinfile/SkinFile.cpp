@@ -45,31 +45,36 @@ std::optional<SkinStore> SkinFile::SplitEntries(const QByteArray& plain)
     const QByteArray entrySeparator = EntrySeparator();
     const QByteArray nameSeparator = NameSeparator();
 
-    // The pictures make the file megabytes long: a skipping search runs through them faster.
+    // The pictures make the file megabytes long: a skipping search runs through them faster,
+    // and each entry's bytes are copied once, straight from the plain text.
     const QByteArrayMatcher entryMatcher(entrySeparator);
-    QList<QByteArray> pieces;
+    const QByteArrayMatcher nameMatcher(nameSeparator);
+    QList<std::pair<qsizetype, qsizetype>> pieces; // start and length in plain
     qsizetype start = 0;
     for (;;) {
         const qsizetype at = entryMatcher.indexIn(plain, start);
         if (at < 0) {
-            pieces.append(plain.mid(start));
+            pieces.append({start, plain.size() - start});
             break;
         }
-        pieces.append(plain.mid(start, at - start));
+        pieces.append({start, at - start});
         start = at + entrySeparator.size();
     }
     if (pieces.size() < 2)
         return std::nullopt;
 
     SkinStore store;
-    for (const QByteArray& piece : std::as_const(pieces)) {
+    for (const auto& [pieceStart, pieceLength] : std::as_const(pieces)) {
         // Everything after the first name separator is data, so picture bytes that happen
         // to contain the separator survive whole.
-        const qsizetype at = piece.indexOf(nameSeparator);
-        if (at < 0)
-            store.Append(FromGb18030(piece), QByteArray());
-        else
-            store.Append(FromGb18030(piece.left(at)), piece.mid(at + nameSeparator.size()));
+        const QByteArrayView piece(plain.constData() + pieceStart, pieceLength);
+        const qsizetype at = nameMatcher.indexIn(piece);
+        if (at < 0) {
+            store.Append(FromGb18030(piece.toByteArray()), QByteArray());
+        } else {
+            const qsizetype dataStart = at + nameSeparator.size();
+            store.Append(FromGb18030(piece.first(at).toByteArray()), piece.sliced(dataStart).toByteArray());
+        }
     }
     return store;
 }

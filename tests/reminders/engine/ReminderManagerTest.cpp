@@ -1,6 +1,7 @@
 #include "EngineTestSupport.h"
 
 #include "reminders/engine/ReminderManager.h"
+#include "reminders/engine/ReminderPreload.h"
 #include "reminders/engine/ReminderTable.h"
 #include "reminders/engine/ReminderTableColumns.h"
 
@@ -218,6 +219,44 @@ TEST_F(ReminderManagerTest, ASnoozeOverdueAtLoadIsClearedInTheRowAndTheRecord)
     EXPECT_EQ(due(At(2024, 3, 1, 8, 5, 0)), waiting);
     ASSERT_EQ(manager.LoadReminders(), 1);
     EXPECT_EQ(manager.cache()[1].xctx, 0);
+}
+
+// The start reads the rows on the thread that opened the file; taking them must leave the
+// manager as a load of its own would, the overdue snooze cleared in the table included.
+TEST_F(ReminderManagerTest, APreloadOnAnotherConnectionGivesWhatALoadGives)
+{
+    const int32_t overdue = add(K(Kind::Once, At(2024, 2, 1, 10)).snooze(At(2024, 3, 1, 7, 59, 59)));
+    add(K(Kind::Daily, At(2024, 3, 1, 9)));
+    add(K(Kind::Once, At(2024, 2, 1, 10)).snooze(At(2024, 3, 1, 8, 5, 0)));
+
+    ReminderPreload preload(clock);
+    {
+        DbConnection opening;
+        ASSERT_EQ(opening.open(path, Key), 1);
+        preload.Read(opening);
+    }
+    ASSERT_TRUE(preload.IsRead());
+    ASSERT_EQ(manager.LoadReminders(preload), 1);
+    const ReminderList taken = manager.cache();
+    ASSERT_EQ(taken.size(), 3);
+    EXPECT_EQ(taken[0].xctx, 0);
+    EXPECT_FALSE(preload.IsRead()) << "a preload is taken once";
+
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    EXPECT_EQ(manager.cache(), taken);
+    // Read at a moment before that snooze, the row shows it cleared.
+    ManualClock earlier{At(2024, 3, 1, 7, 0, 0)};
+    ReminderManager rereading{earlier};
+    ASSERT_EQ(rereading.OpenStore(path, Key), 1);
+    ASSERT_EQ(rereading.LoadReminders(), 1);
+    ASSERT_EQ(rereading.cache()[0].id, overdue);
+    EXPECT_EQ(rereading.cache()[0].xctx, 0);
+    EXPECT_TRUE(messages.isEmpty());
+
+    // A preload that did not read leaves the load to the manager.
+    ReminderPreload unread(clock);
+    ASSERT_EQ(manager.LoadReminders(unread), 1);
+    EXPECT_EQ(manager.cache(), taken);
 }
 
 TEST_F(ReminderManagerTest, RepeatCountersRestartAtALoadExceptStoredCyclicOnes)

@@ -1,0 +1,18 @@
+#include "ReminderPreload.h"
+
+#include "base/Clock.h"
+#include "store/DbConnection.h"
+
+namespace tavrin {
+
+void ReminderPreload::Read(DbConnection& connection)
+{
+    m_records.clear();
+    m_dropped.clear();
+    m_read = ReadLoadedRows(connection, {}, {}, m_clock.now(),
+                            [this](ReminderRecord& record) { m_records.append(std::move(record)); }, m_dropped);
+    if (m_read)
+        connection.releaseMemory();
+}
+
+} // namespace tavrin
