@@ -99,6 +99,12 @@ int main(int argc, char* argv[])
                 std::fprintf(stderr, "tray-timer: the program ended without a tray icon\n");
                 return 1;
             }
+            if (!seen && std::chrono::steady_clock::now() - start > std::chrono::seconds(60)) {
+                std::fprintf(stderr, "tray-timer: no tray icon after a minute (is a tray host running?)\n");
+                kill(child, SIGTERM);
+                waitpid(child, nullptr, 0);
+                return 1;
+            }
             if (!seen)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
