@@ -1,5 +1,7 @@
 #include "DbSession.h"
 
+#include "SqlCipherRawKey.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -29,6 +31,20 @@ DbSession::~DbSession()
 }
 
 bool DbSession::open(const QString& path, const QByteArray& key, OpenMode mode)
+{
+    // An existing file first with the key derived here from its salt; should that not read
+    // (a damaged file, another key), the engine's own derivation gives its own answer.
+    if (mode == OpenMode::Existing && !key.isEmpty()) {
+        if (const std::optional<QByteArray> rawKey = SqlCipherRawKey(path, key)) {
+            if (openKeyed(path, *rawKey, mode)) {
+                return true;
+            }
+        }
+    }
+    return openKeyed(path, key, mode);
+}
+
+bool DbSession::openKeyed(const QString& path, const QByteArray& key, OpenMode mode)
 {
     close();
     m_lastError.clear();

@@ -53,6 +53,7 @@ private:
     // saves most of the work of a bulk insert.
     static constexpr size_t CacheSize = 16;
 
+    bool openKeyed(const QString& path, const QByteArray& key, OpenMode mode);
     sqlite3_stmt* cachedStatement(const QString& sql);
     bool bind(sqlite3_stmt* statement, const std::vector<DbValue>& params);
     void finalizeAll();
