@@ -11,11 +11,8 @@ void ReminderPreload::Read(DbConnection& connection)
     m_dropped.clear();
     m_read = ReadLoadedRows(connection, {}, {}, m_clock.now(),
                             [this](ReminderRecord& record) { m_records.append(std::move(record)); }, m_dropped);
-    if (m_read) {
-        // The list grew by doubling; the cache keeps it for the whole run.
-        m_records.squeeze();
+    if (m_read)
         connection.releaseMemory();
-    }
 }
 
 } // namespace tavrin
