@@ -1,5 +1,7 @@
 #include "DbSession.h"
 
+#include "ReadAheadVfs.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -39,7 +41,7 @@ bool DbSession::open(const QString& path, const QByteArray& key, OpenMode mode)
     // makes close to a hundred calls a row.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX
         | (mode == OpenMode::CreateEmpty ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, ReadAheadVfs::name());
     if (rc != SQLITE_OK) {
         m_lastError = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("cannot open");
         sqlite3_close_v2(db);
