@@ -16,6 +16,10 @@ constexpr sqlite3_int64 Alignment = 4096;
 // The first window of a transaction is this large and each further one twice the last, up to
 // the window size: a transaction that looks up a few pages should not read a whole window.
 constexpr int FirstFill = 16 * 1024;
+// A table scan reads its leaf pages in file order, but now and then an interior page stored
+// a little further on. Such a page is read alone, keeping the window the scan still needs;
+// this many times a window at most, so that a scan that has moved on gets a window soon.
+constexpr int MaxSkipsAhead = 8;
 
 struct Handle
 {
@@ -27,6 +31,7 @@ struct Handle
     sqlite3_int64 fileSize; // -1 until a window is read under the current lock
     int windowSize;
     int nextFill;
+    int skipsAhead; // reads near ahead of the window served without replacing it
     int lockLevel;
     bool buffering;
 };
@@ -82,6 +87,7 @@ bool fillWindow(Handle* handle, int amount, sqlite3_int64 offset)
     }
     handle->windowStart = start;
     handle->windowLength = static_cast<int>(length);
+    handle->skipsAhead = 0;
     handle->nextFill = std::min(handle->nextFill * 2, handle->windowSize);
     return true;
 }
@@ -94,9 +100,13 @@ int readFile(sqlite3_file* file, void* out, int amount, sqlite3_int64 offset)
     const bool buffered = handle->buffering && handle->lockLevel >= SQLITE_LOCK_SHARED && offset >= 0
         && amount > 0 && amount < handle->windowSize;
     if (buffered) {
-        const bool inWindow = handle->windowLength > 0 && offset >= handle->windowStart
-            && offset + amount <= handle->windowStart + handle->windowLength;
-        if (inWindow || fillWindow(handle, amount, offset)) {
+        const sqlite3_int64 windowEnd = handle->windowStart + handle->windowLength;
+        const bool inWindow = handle->windowLength > 0 && offset >= handle->windowStart && offset + amount <= windowEnd;
+        const bool skipAhead = !inWindow && handle->windowLength > 0 && handle->skipsAhead < MaxSkipsAhead
+            && offset >= windowEnd + Alignment && offset < windowEnd + handle->windowSize;
+        if (skipAhead) {
+            ++handle->skipsAhead;
+        } else if (inWindow || fillWindow(handle, amount, offset)) {
             std::memcpy(out, handle->window + (offset - handle->windowStart), static_cast<size_t>(amount));
             return SQLITE_OK;
         }
@@ -268,6 +278,7 @@ int ReadAheadFile::open(sqlite3_vfs* base, int windowSize, const char* name, sql
     handle->window = nullptr;
     handle->windowStart = 0;
     handle->windowSize = windowSize;
+    handle->skipsAhead = 0;
     handle->lockLevel = SQLITE_LOCK_NONE;
     // Journals, temporary files and the rest are read as they are.
     handle->buffering = (flags & SQLITE_OPEN_MAIN_DB) != 0;

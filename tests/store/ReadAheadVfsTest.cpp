@@ -119,6 +119,9 @@ TEST(ReadAheadFile, ReadsAnswerAsTheDefaultFileSystem)
     };
     for (sqlite3_int64 page = 0; page * 1024 < size + 2048; ++page) {
         reads.push_back({1024, page * 1024}); // a whole scan, past the end too
+        if (page % 50 == 7) {
+            reads.push_back({1024, (page + 120) * 1024}); // with a look ahead now and then
+        }
     }
     for (const int lock : {SQLITE_LOCK_NONE, SQLITE_LOCK_SHARED, SQLITE_LOCK_RESERVED}) {
         if (lock != SQLITE_LOCK_NONE) {
