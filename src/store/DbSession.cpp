@@ -41,6 +41,8 @@ bool DbSession::open(const QString& path, const QByteArray& key, OpenMode mode)
     // makes close to a hundred calls a row.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX
         | (mode == OpenMode::CreateEmpty ? SQLITE_OPEN_CREATE : 0);
+    // Through the read-ahead file system: reading a whole table would otherwise cost a system
+    // call for every page.
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, ReadAheadVfs::name());
     if (rc != SQLITE_OK) {
         m_lastError = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("cannot open");

@@ -11,7 +11,8 @@ public:
     // the default file system in use.
     static const char* name();
 
-    // How much of the file one read fetches at most.
+    // How much of the file one read fetches at most: a few hundred pages, so a scan makes a
+    // system call per few hundred pages, while the window still sits in the processor cache.
     static constexpr int WindowSize = 256 * 1024;
 };
 
