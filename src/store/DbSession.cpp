@@ -1,5 +1,6 @@
 #include "DbSession.h"
 
+#include "ReadAheadVfs.h"
 #include "SqlCipherRawKey.h"
 
 #include <sqlite3.h>
@@ -55,7 +56,9 @@ bool DbSession::openKeyed(const QString& path, const QByteArray& key, OpenMode m
     // makes close to a hundred calls a row.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX
         | (mode == OpenMode::CreateEmpty ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    // Through the read-ahead file system: reading a whole table would otherwise cost a system
+    // call for every page.
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, ReadAheadVfs::name());
     if (rc != SQLITE_OK) {
         m_lastError = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("cannot open");
         sqlite3_close_v2(db);
