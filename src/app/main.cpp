@@ -11,6 +11,7 @@
 #include "platform/LinuxPlatform.h"
 #include "platform/Utf8TextLocale.h"
 #include "ui/ProgramFont.h"
+#include "ui/ProgramIconEngine.h"
 #include "ui/list/DrawnListAccessible.h"
 #include "ui/skinfile/SkinLocation.h"
 
@@ -75,7 +76,7 @@ int main(int argc, char* argv[])
     setup.autostartEntryPath = AutostartEntry::defaultEntryPath();
     setup.programPath = programPath;
     setup.autostartArguments = LogonStart::ExtraArguments(home.root(), LogonStart::DefaultHome());
-    setup.trayIcon = QIcon(QStringLiteral(":/icons/tavrin.svg"));
+    setup.trayIcon = ProgramIconEngine::Icon();
     setup.hotKey = QGuiApplication::platformName() == QStringLiteral("xcb");
     QApplication::setWindowIcon(setup.trayIcon);
 

@@ -25,6 +25,7 @@
 #include "ui/SkinSession.h"
 #include "ui/SkinnedWindow.h"
 #include "ui/clock/DigitalClock.h"
+#include "ui/ProgramIconEngine.h"
 #include "ui/help/ConfirmWindow.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/help/MessageWindow.h"
@@ -106,7 +107,7 @@ private slots:
         QVERIFY(QDir().mkpath(QStringLiteral(TAVRIN_SCREENSHOT_DIR)));
         m_out = QDir(QStringLiteral(TAVRIN_SCREENSHOT_DIR));
         m_suffix = qApp->devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
-        QApplication::setWindowIcon(QIcon(QStringLiteral(TAVRIN_PROGRAM_ICON)));
+        QApplication::setWindowIcon(ProgramIconEngine::Icon());
     }
 
     void splashAndAbout()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QIcon>
+#include <QIconEngine>
+
+namespace tavrin {
+
+// The program's icon (an alarm clock on a blue tile, as in the installed tavrin.svg), painted
+// in code at whatever size the tray or a window asks for. Reading the picture file instead
+// would load the vector-graphics module and its plug-in at every start, for one icon.
+class ProgramIconEngine final : public QIconEngine
+{
+public:
+    static QIcon Icon();
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QIconEngine* clone() const override;
+    QString key() const override;
+};
+
+} // namespace tavrin
