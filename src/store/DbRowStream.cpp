@@ -2,6 +2,8 @@
 
 #include "DbSession.h"
 
+#include "base/ByteText.h"
+
 #include <sqlite3.h>
 
 #include <limits>
@@ -170,6 +172,15 @@ QString DbRowStream::readSharedText(int column) const
         }
     }
     return readText(column);
+}
+
+QString DbRowStream::readTextHead(int column, int n) const
+{
+    if (hasCell(column) && sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        return CutUtf8ToBytes(text, sqlite3_column_bytes(m_statement, column), n);
+    }
+    return CutToBytes(value(column).toText(), n);
 }
 
 DateTime DbRowStream::readDateTime(int column) const

@@ -53,9 +53,8 @@ public:
     // The same text as readText; for columns whose texts come again (types, weekdays, day
     // numbers), so that each short text is held once for all rows instead of once a row.
     QString readSharedText(int column) const;
-
-    template <typename T>
-    T read(int column) const;
+    // The same text cut to its first n bytes (ByteText's measure) on a whole character.
+    QString readTextHead(int column, int n) const;
 
 private:
     bool hasCell(int column) const;
@@ -73,12 +72,5 @@ private:
     bool m_failed = false;
     QString m_lastError;
 };
-
-template <>
-inline int32_t DbRowStream::read<int32_t>(int column) const { return readInt32(column); }
-template <>
-inline QString DbRowStream::read<QString>(int column) const { return readText(column); }
-template <>
-inline DateTime DbRowStream::read<DateTime>(int column) const { return readDateTime(column); }
 
 } // namespace tavrin

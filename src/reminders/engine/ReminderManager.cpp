@@ -84,8 +84,8 @@ int ReminderManager::CountReminders()
     return m_link.recordset.field(0).toInt32();
 }
 
-bool ReminderManager::readLoaded(const QString& sql, const DbParams& params,
-                                 const std::function<void(ReminderRecord&)>& take)
+template <typename Place, typename Take>
+bool ReminderManager::readLoaded(const QString& sql, const DbParams& params, Place&& place, Take&& take)
 {
     const DateTime now = m_clock.now();
     // Snoozes that went by while the program was not running, cleared in the table once the
@@ -100,9 +100,8 @@ bool ReminderManager::readLoaded(const QString& sql, const DbParams& params,
         m_link.recordset.close();
         DbRowStream rows(m_link.connection, sql.isEmpty() ? ReminderTable::LoadStatement() : sql, params);
         const TableStreamReader reader(rows, ReminderTable::Columns, ColumnRead::Load);
-        ReminderRecord record;
         while (rows.next()) {
-            record = ReminderRecord();
+            ReminderRecord& record = place();
             reader.read(record);
             const DateTime storedStart = record.ksdate;
             if (PrepareLoadedRecord(record, record.cfjs, now) == LoadedSnooze::Dropped) {
@@ -129,7 +128,8 @@ bool ReminderManager::readLoaded(const QString& sql, const DbParams& params,
 int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, ReminderList* out)
 {
     ReminderList loaded;
-    if (!readLoaded(sql, params, [&loaded](ReminderRecord& record) { loaded.append(std::move(record)); })) {
+    const auto place = [&loaded]() -> ReminderRecord& { return loaded.emplace_back(); };
+    if (!readLoaded(sql, params, place, [](ReminderRecord&) {})) {
         return 0;
     }
     m_cache = std::move(loaded);
@@ -143,12 +143,14 @@ int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, R
 int ReminderManager::ReadDayList(DateTime date, ReminderList& out)
 {
     ReminderList day;
-    const bool read = readLoaded({}, {}, [&day, date](ReminderRecord& record) {
-        if (OccursOnDay(record, date)) {
-            day.append(record);
+    // Every row is read into the list; one that does not occur on the day goes again at once.
+    const auto place = [&day]() -> ReminderRecord& { return day.emplace_back(); };
+    const auto take = [&day, date](ReminderRecord& record) {
+        if (!OccursOnDay(record, date)) {
+            day.removeLast();
         }
-    });
-    if (!read) {
+    };
+    if (!readLoaded({}, {}, place, take)) {
         return 0;
     }
     out = std::move(day);
