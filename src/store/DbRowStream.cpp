@@ -55,6 +55,17 @@ std::optional<DateTime> parseStoredMoment(const char* text, int size)
     return DateTime::fromValidParts(year, month, day, hour, minute, second);
 }
 
+// A cell of the row when it holds a value of the given engine type, else null. One look-up
+// of the cell; its type and contents are then read off the value itself.
+sqlite3_value* cellOf(sqlite3_stmt* row, int column, int type)
+{
+    if (!row) {
+        return nullptr;
+    }
+    sqlite3_value* value = sqlite3_column_value(row, column);
+    return sqlite3_value_type(value) == type ? value : nullptr;
+}
+
 } // namespace
 
 DbRowStream::DbRowStream(DbConnection& connection, const QString& sql, const DbParams& params)
@@ -76,6 +87,7 @@ DbRowStream::DbRowStream(DbConnection& connection, const QString& sql, const DbP
     for (int column = 0; column < columns; ++column) {
         m_columns.append(QString::fromUtf8(sqlite3_column_name(m_statement, column)));
     }
+    m_lastShared.assign(static_cast<size_t>(columns), nullptr);
 }
 
 DbRowStream::~DbRowStream()
@@ -133,24 +145,24 @@ DbValue DbRowStream::value(int column) const
 
 int32_t DbRowStream::readInt32(int column) const
 {
-    if (hasCell(column) && sqlite3_column_type(m_statement, column) == SQLITE_INTEGER) {
-        const sqlite3_int64 number = sqlite3_column_int64(m_statement, column);
-        if (number > std::numeric_limits<int32_t>::max()) {
+    if (sqlite3_value* number = cellOf(rowOf(column), column, SQLITE_INTEGER)) {
+        const sqlite3_int64 stored = sqlite3_value_int64(number);
+        if (stored > std::numeric_limits<int32_t>::max()) {
             return std::numeric_limits<int32_t>::max();
         }
-        if (number < std::numeric_limits<int32_t>::min()) {
+        if (stored < std::numeric_limits<int32_t>::min()) {
             return std::numeric_limits<int32_t>::min();
         }
-        return static_cast<int32_t>(number);
+        return static_cast<int32_t>(stored);
     }
     return value(column).toInt32();
 }
 
 QString DbRowStream::readText(int column) const
 {
-    if (hasCell(column) && sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-        return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column));
+    if (sqlite3_value* held = cellOf(rowOf(column), column, SQLITE_TEXT)) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(held));
+        return QString::fromUtf8(text, sqlite3_value_bytes(held));
     }
     return value(column).toText();
 }
@@ -159,16 +171,21 @@ QString DbRowStream::readSharedText(int column) const
 {
     // A long text that comes again is rare enough to be read each time.
     constexpr int SharedBytes = 64;
-    if (hasCell(column) && sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
-        const int size = sqlite3_column_bytes(m_statement, column);
+    if (sqlite3_value* held = cellOf(rowOf(column), column, SQLITE_TEXT)) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(held));
+        const int size = sqlite3_value_bytes(held);
         if (size <= SharedBytes) {
-            const std::string_view text(reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column)),
-                                         static_cast<size_t>(size));
-            const auto found = m_sharedTexts.find(text);
-            if (found != m_sharedTexts.end()) {
-                return found->second;
+            const std::string_view text(bytes, static_cast<size_t>(size));
+            const SharedTexts::value_type*& last = m_lastShared[static_cast<size_t>(column)];
+            if (last && last->first == text) {
+                return last->second;
             }
-            return m_sharedTexts.emplace(std::string(text), QString::fromUtf8(text.data(), size)).first->second;
+            auto found = m_sharedTexts.find(text);
+            if (found == m_sharedTexts.end()) {
+                found = m_sharedTexts.emplace(std::string(text), QString::fromUtf8(text.data(), size)).first;
+            }
+            last = &*found;
+            return found->second;
         }
     }
     return readText(column);
@@ -176,19 +193,19 @@ QString DbRowStream::readSharedText(int column) const
 
 QString DbRowStream::readTextHead(int column, int n) const
 {
-    if (hasCell(column) && sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-        return CutUtf8ToBytes(text, sqlite3_column_bytes(m_statement, column), n);
+    if (sqlite3_value* held = cellOf(rowOf(column), column, SQLITE_TEXT)) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(held));
+        return CutUtf8ToBytes(text, sqlite3_value_bytes(held), n);
     }
     return CutToBytes(value(column).toText(), n);
 }
 
 DateTime DbRowStream::readDateTime(int column) const
 {
-    if (hasCell(column) && sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
+    if (sqlite3_value* held = cellOf(rowOf(column), column, SQLITE_TEXT)) {
         // Stored moments are short ASCII texts: parsed where they lie, without a QString.
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-        const int size = sqlite3_column_bytes(m_statement, column);
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(held));
+        const int size = sqlite3_value_bytes(held);
         if (const std::optional<DateTime> stored = parseStoredMoment(text, size)) {
             return *stored;
         }

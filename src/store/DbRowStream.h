@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -58,6 +59,8 @@ public:
 
 private:
     bool hasCell(int column) const;
+    // The statement when the column is a cell of the current row, else null.
+    sqlite3_stmt* rowOf(int column) const { return hasCell(column) ? m_statement : nullptr; }
 
     std::shared_ptr<DbSession> m_session;
     sqlite3_stmt* m_statement = nullptr;
@@ -67,7 +70,11 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    mutable std::unordered_map<std::string, QString, TextHash, std::equal_to<>> m_sharedTexts;
+    using SharedTexts = std::unordered_map<std::string, QString, TextHash, std::equal_to<>>;
+    mutable SharedTexts m_sharedTexts;
+    // Per column, the shared text of the row before: a column mostly repeats it, which is
+    // then recognised by its bytes alone, without hashing them.
+    mutable std::vector<const SharedTexts::value_type*> m_lastShared;
     bool m_onRow = false;
     bool m_failed = false;
     QString m_lastError;

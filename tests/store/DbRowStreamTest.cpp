@@ -110,6 +110,36 @@ TEST_F(DbRowStreamTest, ShortTextsThatComeAgainShareOneCopy)
     EXPECT_FALSE(types[3].isSharedWith(types[4]));
 }
 
+// Each column knows the text of its row before: a repeat, a change and a return to an
+// earlier text all read right, in two columns read side by side.
+TEST_F(DbRowStreamTest, SharedTextsFollowEachColumnFromRowToRow)
+{
+    const QString birthday = QStringLiteral(u"生日");
+    const QString holiday = QStringLiteral(u"节日"); // as many bytes as birthday
+    const QString usual = QStringLiteral(u"普通提醒");
+    const QString rows[][2] = {
+        {usual, birthday}, {usual, birthday}, {birthday, holiday}, {holiday, usual},
+        {QString(), usual}, {usual, QString()}, {usual, usual},
+    };
+    for (const auto& row : rows) {
+        ASSERT_EQ(link.connection.execute(QStringLiteral("INSERT INTO jsbsj (bt, lx) VALUES (?, ?)"),
+                                          {row[0], row[1]}),
+                  1);
+    }
+    DbRowStream stream(link.connection, QStringLiteral("SELECT bt, lx FROM jsbsj ORDER BY id"));
+    QList<QStringList> read;
+    while (stream.next()) {
+        read.append({stream.readSharedText(0), stream.readSharedText(1)});
+    }
+    ASSERT_EQ(read.size(), std::size(rows));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(read[i], (QStringList{rows[i][0], rows[i][1]})) << i;
+    }
+    EXPECT_TRUE(read[0][0].isSharedWith(read[1][0]));
+    EXPECT_TRUE(read[0][0].isSharedWith(read[6][1]));
+    EXPECT_TRUE(read[2][0].isSharedWith(read[0][1]));
+}
+
 TEST_F(DbRowStreamTest, ReportsQueriesThatCannotRun)
 {
     struct Case
