@@ -2,6 +2,7 @@
 
 #include <unicode/ucnv.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <memory>
@@ -133,26 +134,38 @@ QString CutUtf8ToBytes(const char* utf8, qsizetype size, int n)
     if (n <= 0) {
         return {};
     }
-    // Walks well-formed UTF-8 only; at anything else the text is decoded whole and cut as a
-    // text, so that replacement characters come out as the decoder makes them.
+    // Decodes well-formed UTF-8 only, up to the cut; at anything else the text is decoded
+    // whole and cut as a text, so that replacement characters come out as the decoder makes
+    // them.
     const auto* text = reinterpret_cast<const unsigned char*>(utf8);
     const auto whole = [&] { return CutToBytes(QString::fromUtf8(utf8, size), n); };
     const auto continues = [&](qsizetype at, unsigned char low = 0x80, unsigned char high = 0xBF) {
         return at < size && text[at] >= low && text[at] <= high;
     };
     // The decoder drops a byte order mark at the start.
-    if (size >= 3 && text[0] == 0xEF && text[1] == 0xBB && text[2] == 0xBF) {
+    if (size == 0 || (size >= 3 && text[0] == 0xEF && text[1] == 0xBB && text[2] == 0xBF)) {
         return whole();
     }
+    // A character takes no more UTF-16 units than it takes bytes, in UTF-8 or in GB18030.
+    QString cut(std::min<qsizetype>(size, n), Qt::Uninitialized);
+    auto* units = reinterpret_cast<char16_t*>(cut.data());
+    qsizetype used = 0;
+    DoubleByteTable& table = doubleByteTable();
     int bytes = 0;
-    qsizetype at = 0;
-    while (at < size) {
+    for (qsizetype at = 0; at < size;) {
         const unsigned char lead = text[at];
-        char32_t codePoint = 0;
-        qsizetype length = 1;
         if (lead < 0x80) {
-            codePoint = lead;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            if (bytes + 1 > n) {
+                break;
+            }
+            ++bytes;
+            units[used++] = lead;
+            ++at;
+            continue;
+        }
+        char32_t codePoint = 0;
+        qsizetype length = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
             if (!continues(at + 1)) {
                 return whole();
             }
@@ -173,19 +186,31 @@ QString CutUtf8ToBytes(const char* utf8, qsizetype size, int n)
             if (!continues(at + 1, low, high) || !continues(at + 2) || !continues(at + 3)) {
                 return whole();
             }
-            codePoint = 0x10000;
+            codePoint = (char32_t(lead & 0x07) << 18) | (char32_t(text[at + 1] & 0x3F) << 12)
+                | (char32_t(text[at + 2] & 0x3F) << 6) | (text[at + 3] & 0x3F);
             length = 4;
         } else {
             return whole();
         }
-        const int charBytes = codePoint >= 0x10000 ? 4 : CharByteLength(codePoint);
-        if (bytes + charBytes > n) {
-            break;
+        if (codePoint >= 0x10000) {
+            if (bytes + 4 > n) {
+                break;
+            }
+            bytes += 4;
+            units[used++] = QChar::highSurrogate(codePoint);
+            units[used++] = QChar::lowSurrogate(codePoint);
+        } else {
+            const int charBytes = table.isTwoBytes(codePoint) ? 2 : 4;
+            if (bytes + charBytes > n) {
+                break;
+            }
+            bytes += charBytes;
+            units[used++] = static_cast<char16_t>(codePoint);
         }
-        bytes += charBytes;
         at += length;
     }
-    return QString::fromUtf8(utf8, at);
+    cut.truncate(used);
+    return cut;
 }
 
 QString FitTextToWidth(QStringView text, int n)

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -28,20 +29,34 @@ int asciiNumber(const char* text, int from, int n)
 }
 
 // The moments the program writes, "YYYY-MM-DD HH:MM:SS" and "YYYY-MM-DD", read where they
-// lie; nullopt for any other form, which the general parser then reads.
-std::optional<DateTime> parseStoredMoment(const char* text, int size)
+// lie; nullopt for any other form, which the general parser then reads. The moments of a row
+// mostly fall on one day: a day just read is known again by its ten characters.
+std::optional<DateTime> parseStoredMoment(const char* text, int size, DbRowStream::DayMemo& memo)
 {
-    if ((size != 10 && size != 19) || text[4] != '-' || text[7] != '-') {
+    if (size != 10 && size != 19) {
         return std::nullopt;
     }
-    const int year = asciiNumber(text, 0, 4);
-    const int month = asciiNumber(text, 5, 2);
-    const int day = asciiNumber(text, 8, 2);
-    if (year < 0 || month < 0 || day < 0) {
-        return std::nullopt;
+    int64_t dayNumber = 0;
+    if (memo.known && std::memcmp(memo.text, text, sizeof memo.text) == 0) {
+        dayNumber = memo.dayNumber;
+    } else {
+        if (text[4] != '-' || text[7] != '-') {
+            return std::nullopt;
+        }
+        const int year = asciiNumber(text, 0, 4);
+        const int month = asciiNumber(text, 5, 2);
+        const int day = asciiNumber(text, 8, 2);
+        if (year < 0 || month < 0 || day < 0 || !DateTime::isValidDate(year, month, day)) {
+            return std::nullopt;
+        }
+        dayNumber = DayNumberFromCivil(year, month, day);
+        std::memcpy(memo.text, text, sizeof memo.text);
+        memo.dayNumber = dayNumber;
+        memo.known = true;
     }
+    const int64_t dayStart = dayNumber * DateTime::SecondsPerDay;
     if (size == 10) {
-        return DateTime::fromValidParts(year, month, day);
+        return DateTime::fromSeconds(dayStart);
     }
     if (text[10] != ' ' || text[13] != ':' || text[16] != ':') {
         return std::nullopt;
@@ -49,10 +64,10 @@ std::optional<DateTime> parseStoredMoment(const char* text, int size)
     const int hour = asciiNumber(text, 11, 2);
     const int minute = asciiNumber(text, 14, 2);
     const int second = asciiNumber(text, 17, 2);
-    if (hour < 0 || minute < 0 || second < 0) {
+    if (hour < 0 || minute < 0 || second < 0 || !DateTime::isValidTime(hour, minute, second)) {
         return std::nullopt;
     }
-    return DateTime::fromValidParts(year, month, day, hour, minute, second);
+    return DateTime::fromSeconds(dayStart + int64_t{hour} * 3600 + minute * 60 + second);
 }
 
 // A cell of the row when it holds a value of the given engine type, else null. One look-up
@@ -133,11 +148,6 @@ int DbRowStream::columnIndex(QStringView name) const
     return -1;
 }
 
-bool DbRowStream::hasCell(int column) const
-{
-    return m_onRow && column >= 0 && column < columnCount();
-}
-
 DbValue DbRowStream::value(int column) const
 {
     return hasCell(column) ? DbSession::columnValue(m_statement, column) : DbValue();
@@ -206,7 +216,7 @@ DateTime DbRowStream::readDateTime(int column) const
         // Stored moments are short ASCII texts: parsed where they lie, without a QString.
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(held));
         const int size = sqlite3_value_bytes(held);
-        if (const std::optional<DateTime> stored = parseStoredMoment(text, size)) {
+        if (const std::optional<DateTime> stored = parseStoredMoment(text, size, m_lastDay)) {
             return *stored;
         }
         char16_t wide[32];

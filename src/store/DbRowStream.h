@@ -57,8 +57,16 @@ public:
     // The same text cut to its first n bytes (ByteText's measure) on a whole character.
     QString readTextHead(int column, int n) const;
 
+    // The day of the moment read last, by its "YYYY-MM-DD" text.
+    struct DayMemo
+    {
+        char text[10] = {};
+        int64_t dayNumber = 0;
+        bool known = false;
+    };
+
 private:
-    bool hasCell(int column) const;
+    bool hasCell(int column) const { return m_onRow && column >= 0 && column < m_columns.size(); }
     // The statement when the column is a cell of the current row, else null.
     sqlite3_stmt* rowOf(int column) const { return hasCell(column) ? m_statement : nullptr; }
 
@@ -75,6 +83,7 @@ private:
     // Per column, the shared text of the row before: a column mostly repeats it, which is
     // then recognised by its bytes alone, without hashing them.
     mutable std::vector<const SharedTexts::value_type*> m_lastShared;
+    mutable DayMemo m_lastDay;
     bool m_onRow = false;
     bool m_failed = false;
     QString m_lastError;

@@ -65,6 +65,32 @@ TEST_F(DbRowStreamTest, ReadsCellsAsTheRecordsetConvertsThem)
     }
 }
 
+// Moments read one after another in one stream, on the same day or not, in two columns:
+// a day already read must not carry over a time, a form or a failed check.
+TEST_F(DbRowStreamTest, ReadsMomentsInARowAsEachOnItsOwn)
+{
+    const QString moments[][2] = {
+        {QStringLiteral("2024-03-10 08:05:09"), QStringLiteral("2024-03-10 23:59:59")},
+        {QStringLiteral("2024-03-10"), QStringLiteral("2024-03-10 24:00:00")},
+        {QStringLiteral("2024-03-10 00:00:60"), QStringLiteral("2024-03-11 00:00:00")},
+        {QStringLiteral("2024-03-10T08:05:09"), QStringLiteral("2024-03-10 8:05:09")},
+        {QStringLiteral("2024-02-29 12:00:00"), QStringLiteral("2023-02-29 12:00:00")},
+        {QStringLiteral("2024-02-29 12:00:00"), QStringLiteral("2024-02-29 12:00:01")},
+    };
+    for (const auto& row : moments) {
+        ASSERT_EQ(link.connection.execute(QStringLiteral("INSERT INTO jsbsj (bt, lx) VALUES (?, ?)"),
+                                          {row[0], row[1]}),
+                  1);
+    }
+    DbRowStream rows(link.connection, QStringLiteral("SELECT bt, lx FROM jsbsj ORDER BY id"));
+    for (const auto& row : moments) {
+        ASSERT_TRUE(rows.next());
+        for (int column = 0; column < 2; ++column) {
+            EXPECT_EQ(rows.readDateTime(column), DbValue(row[column]).toDateTime()) << qPrintable(row[column]);
+        }
+    }
+}
+
 TEST_F(DbRowStreamTest, WalksTheRowsOnceAndFindsColumnsByName)
 {
     for (const QString& title : {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三")}) {
