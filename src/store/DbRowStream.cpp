@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -70,6 +71,15 @@ std::optional<DateTime> parseStoredMoment(const char* text, int size, DbRowStrea
     return DateTime::fromSeconds(dayStart + int64_t{hour} * 3600 + minute * 60 + second);
 }
 
+// A slot for a short text among a column's recent ones: its length and first eight bytes
+// mixed, which tells apart the few texts a column holds (day numbers, weekday lists, types).
+size_t recentSlot(std::string_view text)
+{
+    uint64_t head = 0;
+    std::memcpy(&head, text.data(), std::min<size_t>(text.size(), sizeof head));
+    return static_cast<size_t>(((head + text.size()) * 0x9E3779B97F4A7C15ull) >> 32);
+}
+
 // A cell of the row when it holds a value of the given engine type, else null. One look-up
 // of the cell; its type and contents are then read off the value itself.
 sqlite3_value* cellOf(sqlite3_stmt* row, int column, int type)
@@ -102,7 +112,7 @@ DbRowStream::DbRowStream(DbConnection& connection, const QString& sql, const DbP
     for (int column = 0; column < columns; ++column) {
         m_columns.append(QString::fromUtf8(sqlite3_column_name(m_statement, column)));
     }
-    m_lastShared.assign(static_cast<size_t>(columns), nullptr);
+    m_recentShared.assign(static_cast<size_t>(columns), RecentTexts{});
 }
 
 DbRowStream::~DbRowStream()
@@ -186,15 +196,16 @@ QString DbRowStream::readSharedText(int column) const
         const int size = sqlite3_value_bytes(held);
         if (size <= SharedBytes) {
             const std::string_view text(bytes, static_cast<size_t>(size));
-            const SharedTexts::value_type*& last = m_lastShared[static_cast<size_t>(column)];
-            if (last && last->first == text) {
-                return last->second;
+            const SharedTexts::value_type*& recent =
+                m_recentShared[static_cast<size_t>(column)][recentSlot(text) % RecentSlots];
+            if (recent && recent->first == text) {
+                return recent->second;
             }
             auto found = m_sharedTexts.find(text);
             if (found == m_sharedTexts.end()) {
                 found = m_sharedTexts.emplace(std::string(text), QString::fromUtf8(text.data(), size)).first;
             }
-            last = &*found;
+            recent = &*found;
             return found->second;
         }
     }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -80,9 +81,12 @@ private:
     };
     using SharedTexts = std::unordered_map<std::string, QString, TextHash, std::equal_to<>>;
     mutable SharedTexts m_sharedTexts;
-    // Per column, the shared text of the row before: a column mostly repeats it, which is
-    // then recognised by its bytes alone, without hashing them.
-    mutable std::vector<const SharedTexts::value_type*> m_lastShared;
+    // Per column, a few texts met lately, in slots chosen by a cheap mix of the first bytes:
+    // a column's few texts are then recognised by comparing bytes, without hashing them
+    // whole or walking the table.
+    static constexpr size_t RecentSlots = 32;
+    using RecentTexts = std::array<const SharedTexts::value_type*, RecentSlots>;
+    mutable std::vector<RecentTexts> m_recentShared;
     mutable DayMemo m_lastDay;
     bool m_onRow = false;
     bool m_failed = false;

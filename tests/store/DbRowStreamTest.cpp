@@ -136,15 +136,15 @@ TEST_F(DbRowStreamTest, ShortTextsThatComeAgainShareOneCopy)
     EXPECT_FALSE(types[3].isSharedWith(types[4]));
 }
 
-// Each column knows the text of its row before: a repeat, a change and a return to an
-// earlier text all read right, in two columns read side by side.
+// Each column keeps its own recent texts: a repeat, a change, a return to an earlier text
+// and a text that begins like another and is as long all read right.
 TEST_F(DbRowStreamTest, SharedTextsFollowEachColumnFromRowToRow)
 {
     const QString birthday = QStringLiteral(u"生日");
-    const QString holiday = QStringLiteral(u"节日"); // as many bytes as birthday
     const QString usual = QStringLiteral(u"普通提醒");
+    const QString notice = QStringLiteral(u"普通提示"); // usual's first eight bytes, and as long
     const QString rows[][2] = {
-        {usual, birthday}, {usual, birthday}, {birthday, holiday}, {holiday, usual},
+        {usual, birthday}, {usual, birthday}, {birthday, notice}, {notice, usual},
         {QString(), usual}, {usual, QString()}, {usual, usual},
     };
     for (const auto& row : rows) {
