@@ -6,7 +6,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -71,13 +70,17 @@ std::optional<DateTime> parseStoredMoment(const char* text, int size, DbRowStrea
     return DateTime::fromSeconds(dayStart + int64_t{hour} * 3600 + minute * 60 + second);
 }
 
-// A slot for a short text among a column's recent ones: its length and first eight bytes
-// mixed, which tells apart the few texts a column holds (day numbers, weekday lists, types).
+// A slot for a short text among a column's recent ones, from its length and its first and
+// last bytes: enough to tell apart the few texts a column holds (day numbers, weekday lists,
+// types).
 size_t recentSlot(std::string_view text)
 {
-    uint64_t head = 0;
-    std::memcpy(&head, text.data(), std::min<size_t>(text.size(), sizeof head));
-    return static_cast<size_t>(((head + text.size()) * 0x9E3779B97F4A7C15ull) >> 32);
+    if (text.empty()) {
+        return 0;
+    }
+    const auto first = static_cast<unsigned char>(text.front());
+    const auto last = static_cast<unsigned char>(text.back());
+    return text.size() * 17 + first * 5 + last;
 }
 
 // A cell of the row when it holds a value of the given engine type, else null. One look-up

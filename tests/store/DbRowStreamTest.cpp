@@ -137,15 +137,15 @@ TEST_F(DbRowStreamTest, ShortTextsThatComeAgainShareOneCopy)
 }
 
 // Each column keeps its own recent texts: a repeat, a change, a return to an earlier text
-// and a text that begins like another and is as long all read right.
+// and a text alike another at both ends and as long all read right.
 TEST_F(DbRowStreamTest, SharedTextsFollowEachColumnFromRowToRow)
 {
-    const QString birthday = QStringLiteral(u"生日");
     const QString usual = QStringLiteral(u"普通提醒");
-    const QString notice = QStringLiteral(u"普通提示"); // usual's first eight bytes, and as long
+    const QString even = QStringLiteral("2-4-6");
+    const QString alike = QStringLiteral("2-5-6");
     const QString rows[][2] = {
-        {usual, birthday}, {usual, birthday}, {birthday, notice}, {notice, usual},
-        {QString(), usual}, {usual, QString()}, {usual, usual},
+        {even, usual}, {even, usual}, {usual, alike}, {alike, even},
+        {QString(), even}, {even, QString()}, {even, even},
     };
     for (const auto& row : rows) {
         ASSERT_EQ(link.connection.execute(QStringLiteral("INSERT INTO jsbsj (bt, lx) VALUES (?, ?)"),
