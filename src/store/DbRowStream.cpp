@@ -28,10 +28,36 @@ int asciiNumber(const char* text, int from, int n)
     return value;
 }
 
+// A slot for a short text among a column's recent ones, from its length and its first and
+// last bytes: enough to tell apart the few texts a column holds (day numbers, weekday lists,
+// types).
+size_t recentSlot(std::string_view text)
+{
+    if (text.empty()) {
+        return 0;
+    }
+    const auto first = static_cast<unsigned char>(text.front());
+    const auto last = static_cast<unsigned char>(text.back());
+    return text.size() * 17 + first * 5 + last;
+}
+
+// A cell of the row when it holds a value of the given engine type, else null. One look-up
+// of the cell; its type and contents are then read off the value itself.
+sqlite3_value* cellOf(sqlite3_stmt* row, int column, int type)
+{
+    if (!row) {
+        return nullptr;
+    }
+    sqlite3_value* value = sqlite3_column_value(row, column);
+    return sqlite3_value_type(value) == type ? value : nullptr;
+}
+
+} // namespace
+
 // The moments the program writes, "YYYY-MM-DD HH:MM:SS" and "YYYY-MM-DD", read where they
 // lie; nullopt for any other form, which the general parser then reads. The moments of a row
 // mostly fall on one day: a day just read is known again by its ten characters.
-std::optional<DateTime> parseStoredMoment(const char* text, int size, DbRowStream::DayMemo& memo)
+std::optional<DateTime> DbRowStream::parseStoredMoment(const char* text, int size, DayMemo& memo)
 {
     if (size != 10 && size != 19) {
         return std::nullopt;
@@ -69,32 +95,6 @@ std::optional<DateTime> parseStoredMoment(const char* text, int size, DbRowStrea
     }
     return DateTime::fromSeconds(dayStart + int64_t{hour} * 3600 + minute * 60 + second);
 }
-
-// A slot for a short text among a column's recent ones, from its length and its first and
-// last bytes: enough to tell apart the few texts a column holds (day numbers, weekday lists,
-// types).
-size_t recentSlot(std::string_view text)
-{
-    if (text.empty()) {
-        return 0;
-    }
-    const auto first = static_cast<unsigned char>(text.front());
-    const auto last = static_cast<unsigned char>(text.back());
-    return text.size() * 17 + first * 5 + last;
-}
-
-// A cell of the row when it holds a value of the given engine type, else null. One look-up
-// of the cell; its type and contents are then read off the value itself.
-sqlite3_value* cellOf(sqlite3_stmt* row, int column, int type)
-{
-    if (!row) {
-        return nullptr;
-    }
-    sqlite3_value* value = sqlite3_column_value(row, column);
-    return sqlite3_value_type(value) == type ? value : nullptr;
-}
-
-} // namespace
 
 DbRowStream::DbRowStream(DbConnection& connection, const QString& sql, const DbParams& params)
     : m_session(connection.m_session)

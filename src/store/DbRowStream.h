@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,6 +59,7 @@ public:
     // The same text cut to its first n bytes (ByteText's measure) on a whole character.
     QString readTextHead(int column, int n) const;
 
+private:
     // The day of the moment read last, by its "YYYY-MM-DD" text.
     struct DayMemo
     {
@@ -65,8 +67,8 @@ public:
         int64_t dayNumber = 0;
         bool known = false;
     };
+    static std::optional<DateTime> parseStoredMoment(const char* text, int size, DayMemo& memo);
 
-private:
     bool hasCell(int column) const { return m_onRow && column >= 0 && column < m_columns.size(); }
     // The statement when the column is a cell of the current row, else null.
     sqlite3_stmt* rowOf(int column) const { return hasCell(column) ? m_statement : nullptr; }
