@@ -29,8 +29,8 @@ int asciiNumber(const char* text, int from, int n)
 }
 
 // A slot for a short text among a column's recent ones, from its length and its first and
-// last bytes: enough to tell apart the few texts a column holds (day numbers, weekday lists,
-// types).
+// last bytes: enough to keep apart the few texts a column holds (day and month numbers,
+// weekday lists, types).
 size_t recentSlot(std::string_view text)
 {
     if (text.empty()) {
@@ -38,7 +38,7 @@ size_t recentSlot(std::string_view text)
     }
     const auto first = static_cast<unsigned char>(text.front());
     const auto last = static_cast<unsigned char>(text.back());
-    return text.size() * 17 + first * 5 + last;
+    return text.size() * 5 + first * 29 + last;
 }
 
 // A cell of the row when it holds a value of the given engine type, else null. One look-up
@@ -115,7 +115,6 @@ DbRowStream::DbRowStream(DbConnection& connection, const QString& sql, const DbP
     for (int column = 0; column < columns; ++column) {
         m_columns.append(QString::fromUtf8(sqlite3_column_name(m_statement, column)));
     }
-    m_recentShared.assign(static_cast<size_t>(columns), RecentTexts{});
 }
 
 DbRowStream::~DbRowStream()
@@ -199,6 +198,9 @@ QString DbRowStream::readSharedText(int column) const
         const int size = sqlite3_value_bytes(held);
         if (size <= SharedBytes) {
             const std::string_view text(bytes, static_cast<size_t>(size));
+            if (m_recentShared.empty()) {
+                m_recentShared.resize(m_columns.size());
+            }
             const SharedTexts::value_type*& recent =
                 m_recentShared[static_cast<size_t>(column)][recentSlot(text) % RecentSlots];
             if (recent && recent->first == text) {

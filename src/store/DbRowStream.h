@@ -83,10 +83,10 @@ private:
     };
     using SharedTexts = std::unordered_map<std::string, QString, TextHash, std::equal_to<>>;
     mutable SharedTexts m_sharedTexts;
-    // Per column, a few texts met lately, in slots chosen by a cheap mix of a few bytes: a
-    // column's few texts are then recognised by comparing bytes, without hashing them whole
-    // or walking the table.
-    static constexpr size_t RecentSlots = 32;
+    // Per column (once a shared text is read), a few texts met lately, in slots chosen by a
+    // cheap mix of a few bytes: a column's few texts are then recognised by comparing bytes,
+    // without hashing them whole or walking the table.
+    static constexpr size_t RecentSlots = 64;
     using RecentTexts = std::array<const SharedTexts::value_type*, RecentSlots>;
     mutable std::vector<RecentTexts> m_recentShared;
     mutable DayMemo m_lastDay;
