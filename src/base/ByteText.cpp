@@ -2,6 +2,7 @@
 
 #include <unicode/ucnv.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <memory>
@@ -126,6 +127,90 @@ QString CutToBytes(QStringView text, int n)
         return true;
     });
     return text.first(units).toString();
+}
+
+QString CutUtf8ToBytes(const char* utf8, qsizetype size, int n)
+{
+    if (n <= 0) {
+        return {};
+    }
+    // Decodes well-formed UTF-8 only, up to the cut; at anything else the text is decoded
+    // whole and cut as a text, so that replacement characters come out as the decoder makes
+    // them.
+    const auto* text = reinterpret_cast<const unsigned char*>(utf8);
+    const auto whole = [&] { return CutToBytes(QString::fromUtf8(utf8, size), n); };
+    const auto continues = [&](qsizetype at, unsigned char low = 0x80, unsigned char high = 0xBF) {
+        return at < size && text[at] >= low && text[at] <= high;
+    };
+    // The decoder drops a byte order mark at the start.
+    if (size == 0 || (size >= 3 && text[0] == 0xEF && text[1] == 0xBB && text[2] == 0xBF)) {
+        return whole();
+    }
+    // A character takes no more UTF-16 units than it takes bytes, in UTF-8 or in GB18030.
+    QString cut(std::min<qsizetype>(size, n), Qt::Uninitialized);
+    auto* units = reinterpret_cast<char16_t*>(cut.data());
+    qsizetype used = 0;
+    DoubleByteTable& table = doubleByteTable();
+    int bytes = 0;
+    for (qsizetype at = 0; at < size;) {
+        const unsigned char lead = text[at];
+        if (lead < 0x80) {
+            if (bytes + 1 > n) {
+                break;
+            }
+            ++bytes;
+            units[used++] = lead;
+            ++at;
+            continue;
+        }
+        char32_t codePoint = 0;
+        qsizetype length = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            if (!continues(at + 1)) {
+                return whole();
+            }
+            codePoint = (char32_t(lead & 0x1F) << 6) | (text[at + 1] & 0x3F);
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            // No overlong forms (E0 80…9F) and no surrogates (ED A0…BF).
+            const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+            const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+            if (!continues(at + 1, low, high) || !continues(at + 2)) {
+                return whole();
+            }
+            codePoint = (char32_t(lead & 0x0F) << 12) | (char32_t(text[at + 1] & 0x3F) << 6) | (text[at + 2] & 0x3F);
+            length = 3;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+            const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+            if (!continues(at + 1, low, high) || !continues(at + 2) || !continues(at + 3)) {
+                return whole();
+            }
+            codePoint = (char32_t(lead & 0x07) << 18) | (char32_t(text[at + 1] & 0x3F) << 12)
+                | (char32_t(text[at + 2] & 0x3F) << 6) | (text[at + 3] & 0x3F);
+            length = 4;
+        } else {
+            return whole();
+        }
+        if (codePoint >= 0x10000) {
+            if (bytes + 4 > n) {
+                break;
+            }
+            bytes += 4;
+            units[used++] = QChar::highSurrogate(codePoint);
+            units[used++] = QChar::lowSurrogate(codePoint);
+        } else {
+            const int charBytes = table.isTwoBytes(codePoint) ? 2 : 4;
+            if (bytes + charBytes > n) {
+                break;
+            }
+            bytes += charBytes;
+            units[used++] = static_cast<char16_t>(codePoint);
+        }
+        at += length;
+    }
+    cut.truncate(used);
+    return cut;
 }
 
 QString FitTextToWidth(QStringView text, int n)

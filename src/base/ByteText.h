@@ -14,6 +14,8 @@ int CharByteLength(char32_t codePoint);
 
 // The longest leading part of the text whose byte length is at most n.
 QString CutToBytes(QStringView text, int n);
+// The same cut of a text given as UTF-8 bytes, without decoding the part that is cut off.
+QString CutUtf8ToBytes(const char* utf8, qsizetype size, int n);
 // The same cut, under the name the drawn lists use for fitting cell texts.
 QString FitTextToWidth(QStringView text, int n);
 

@@ -2,8 +2,11 @@
 
 #include "DbSession.h"
 
+#include "base/ByteText.h"
+
 #include <sqlite3.h>
 
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -25,21 +28,61 @@ int asciiNumber(const char* text, int from, int n)
     return value;
 }
 
-// The moments the program writes, "YYYY-MM-DD HH:MM:SS" and "YYYY-MM-DD", read where they
-// lie; nullopt for any other form, which the general parser then reads.
-std::optional<DateTime> parseStoredMoment(const char* text, int size)
+// A slot for a short text among a column's recent ones, from its length and its first and
+// last bytes: enough to keep apart the few texts a column holds (day and month numbers,
+// weekday lists, types).
+size_t recentSlot(std::string_view text)
 {
-    if ((size != 10 && size != 19) || text[4] != '-' || text[7] != '-') {
+    if (text.empty()) {
+        return 0;
+    }
+    const auto first = static_cast<unsigned char>(text.front());
+    const auto last = static_cast<unsigned char>(text.back());
+    return text.size() * 5 + first * 29 + last;
+}
+
+// A cell of the row when it holds a value of the given engine type, else null. One look-up
+// of the cell; its type and contents are then read off the value itself.
+sqlite3_value* cellOf(sqlite3_stmt* row, int column, int type)
+{
+    if (!row) {
+        return nullptr;
+    }
+    sqlite3_value* value = sqlite3_column_value(row, column);
+    return sqlite3_value_type(value) == type ? value : nullptr;
+}
+
+} // namespace
+
+// The moments the program writes, "YYYY-MM-DD HH:MM:SS" and "YYYY-MM-DD", read where they
+// lie; nullopt for any other form, which the general parser then reads. The moments of a row
+// mostly fall on one day: a day just read is known again by its ten characters.
+std::optional<DateTime> DbRowStream::parseStoredMoment(const char* text, int size, DayMemo& memo)
+{
+    if (size != 10 && size != 19) {
         return std::nullopt;
     }
-    const int year = asciiNumber(text, 0, 4);
-    const int month = asciiNumber(text, 5, 2);
-    const int day = asciiNumber(text, 8, 2);
-    if (year < 0 || month < 0 || day < 0) {
-        return std::nullopt;
+    int64_t dayNumber = 0;
+    if (memo.known && std::memcmp(memo.text, text, sizeof memo.text) == 0) {
+        dayNumber = memo.dayNumber;
+    } else {
+        if (text[4] != '-' || text[7] != '-') {
+            return std::nullopt;
+        }
+        const int year = asciiNumber(text, 0, 4);
+        const int month = asciiNumber(text, 5, 2);
+        const int day = asciiNumber(text, 8, 2);
+        if (year < 0 || month < 0 || day < 0 || !DateTime::isValidDate(year, month, day)) {
+            return std::nullopt;
+        }
+        dayNumber = DayNumberFromCivil(year, month, day);
+        std::memcpy(memo.text, text, sizeof memo.text);
+        memo.dayNumber = dayNumber;
+        memo.known = true;
     }
+    const int64_t dayStart = dayNumber * DateTime::SecondsPerDay;
     if (size == 10) {
-        return DateTime::fromValidParts(year, month, day);
+        return DateTime::fromSeconds(dayStart);
     }
     if (text[10] != ' ' || text[13] != ':' || text[16] != ':') {
         return std::nullopt;
@@ -47,13 +90,11 @@ std::optional<DateTime> parseStoredMoment(const char* text, int size)
     const int hour = asciiNumber(text, 11, 2);
     const int minute = asciiNumber(text, 14, 2);
     const int second = asciiNumber(text, 17, 2);
-    if (hour < 0 || minute < 0 || second < 0) {
+    if (hour < 0 || minute < 0 || second < 0 || !DateTime::isValidTime(hour, minute, second)) {
         return std::nullopt;
     }
-    return DateTime::fromValidParts(year, month, day, hour, minute, second);
+    return DateTime::fromSeconds(dayStart + int64_t{hour} * 3600 + minute * 60 + second);
 }
-
-} // namespace
 
 DbRowStream::DbRowStream(DbConnection& connection, const QString& sql, const DbParams& params)
     : m_session(connection.m_session)
@@ -119,11 +160,6 @@ int DbRowStream::columnIndex(QStringView name) const
     return -1;
 }
 
-bool DbRowStream::hasCell(int column) const
-{
-    return m_onRow && column >= 0 && column < columnCount();
-}
-
 DbValue DbRowStream::value(int column) const
 {
     return hasCell(column) ? DbSession::columnValue(m_statement, column) : DbValue();
@@ -131,24 +167,24 @@ DbValue DbRowStream::value(int column) const
 
 int32_t DbRowStream::readInt32(int column) const
 {
-    if (hasCell(column) && sqlite3_column_type(m_statement, column) == SQLITE_INTEGER) {
-        const sqlite3_int64 number = sqlite3_column_int64(m_statement, column);
-        if (number > std::numeric_limits<int32_t>::max()) {
+    if (sqlite3_value* number = cellOf(rowOf(column), column, SQLITE_INTEGER)) {
+        const sqlite3_int64 stored = sqlite3_value_int64(number);
+        if (stored > std::numeric_limits<int32_t>::max()) {
             return std::numeric_limits<int32_t>::max();
         }
-        if (number < std::numeric_limits<int32_t>::min()) {
+        if (stored < std::numeric_limits<int32_t>::min()) {
             return std::numeric_limits<int32_t>::min();
         }
-        return static_cast<int32_t>(number);
+        return static_cast<int32_t>(stored);
     }
     return value(column).toInt32();
 }
 
 QString DbRowStream::readText(int column) const
 {
-    if (hasCell(column) && sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-        return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column));
+    if (sqlite3_value* held = cellOf(rowOf(column), column, SQLITE_TEXT)) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(held));
+        return QString::fromUtf8(text, sqlite3_value_bytes(held));
     }
     return value(column).toText();
 }
@@ -157,28 +193,46 @@ QString DbRowStream::readSharedText(int column) const
 {
     // A long text that comes again is rare enough to be read each time.
     constexpr int SharedBytes = 64;
-    if (hasCell(column) && sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
-        const int size = sqlite3_column_bytes(m_statement, column);
+    if (sqlite3_value* held = cellOf(rowOf(column), column, SQLITE_TEXT)) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(held));
+        const int size = sqlite3_value_bytes(held);
         if (size <= SharedBytes) {
-            const std::string_view text(reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column)),
-                                         static_cast<size_t>(size));
-            const auto found = m_sharedTexts.find(text);
-            if (found != m_sharedTexts.end()) {
-                return found->second;
+            const std::string_view text(bytes, static_cast<size_t>(size));
+            if (m_recentShared.empty()) {
+                m_recentShared.resize(m_columns.size());
             }
-            return m_sharedTexts.emplace(std::string(text), QString::fromUtf8(text.data(), size)).first->second;
+            const SharedTexts::value_type*& recent =
+                m_recentShared[static_cast<size_t>(column)][recentSlot(text) % RecentSlots];
+            if (recent && recent->first == text) {
+                return recent->second;
+            }
+            auto found = m_sharedTexts.find(text);
+            if (found == m_sharedTexts.end()) {
+                found = m_sharedTexts.emplace(std::string(text), QString::fromUtf8(text.data(), size)).first;
+            }
+            recent = &*found;
+            return found->second;
         }
     }
     return readText(column);
 }
 
+QString DbRowStream::readTextHead(int column, int n) const
+{
+    if (sqlite3_value* held = cellOf(rowOf(column), column, SQLITE_TEXT)) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(held));
+        return CutUtf8ToBytes(text, sqlite3_value_bytes(held), n);
+    }
+    return CutToBytes(value(column).toText(), n);
+}
+
 DateTime DbRowStream::readDateTime(int column) const
 {
-    if (hasCell(column) && sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
+    if (sqlite3_value* held = cellOf(rowOf(column), column, SQLITE_TEXT)) {
         // Stored moments are short ASCII texts: parsed where they lie, without a QString.
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-        const int size = sqlite3_column_bytes(m_statement, column);
-        if (const std::optional<DateTime> stored = parseStoredMoment(text, size)) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(held));
+        const int size = sqlite3_value_bytes(held);
+        if (const std::optional<DateTime> stored = parseStoredMoment(text, size, m_lastDay)) {
             return *stored;
         }
         char16_t wide[32];

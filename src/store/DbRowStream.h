@@ -8,11 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -53,12 +56,22 @@ public:
     // The same text as readText; for columns whose texts come again (types, weekdays, day
     // numbers), so that each short text is held once for all rows instead of once a row.
     QString readSharedText(int column) const;
-
-    template <typename T>
-    T read(int column) const;
+    // The same text cut to its first n bytes (ByteText's measure) on a whole character.
+    QString readTextHead(int column, int n) const;
 
 private:
-    bool hasCell(int column) const;
+    // The day of the moment read last, by its "YYYY-MM-DD" text.
+    struct DayMemo
+    {
+        char text[10] = {};
+        int64_t dayNumber = 0;
+        bool known = false;
+    };
+    static std::optional<DateTime> parseStoredMoment(const char* text, int size, DayMemo& memo);
+
+    bool hasCell(int column) const { return m_onRow && column >= 0 && column < m_columns.size(); }
+    // The statement when the column is a cell of the current row, else null.
+    sqlite3_stmt* rowOf(int column) const { return hasCell(column) ? m_statement : nullptr; }
 
     std::shared_ptr<DbSession> m_session;
     sqlite3_stmt* m_statement = nullptr;
@@ -68,17 +81,18 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    mutable std::unordered_map<std::string, QString, TextHash, std::equal_to<>> m_sharedTexts;
+    using SharedTexts = std::unordered_map<std::string, QString, TextHash, std::equal_to<>>;
+    mutable SharedTexts m_sharedTexts;
+    // Per column (once a shared text is read), a few texts met lately, in slots chosen by a
+    // cheap mix of a few bytes: a column's few texts are then recognised by comparing bytes,
+    // without hashing them whole or walking the table.
+    static constexpr size_t RecentSlots = 64;
+    using RecentTexts = std::array<const SharedTexts::value_type*, RecentSlots>;
+    mutable std::vector<RecentTexts> m_recentShared;
+    mutable DayMemo m_lastDay;
     bool m_onRow = false;
     bool m_failed = false;
     QString m_lastError;
 };
-
-template <>
-inline int32_t DbRowStream::read<int32_t>(int column) const { return readInt32(column); }
-template <>
-inline QString DbRowStream::read<QString>(int column) const { return readText(column); }
-template <>
-inline DateTime DbRowStream::read<DateTime>(int column) const { return readDateTime(column); }
 
 } // namespace tavrin

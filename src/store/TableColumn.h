@@ -53,8 +53,11 @@ struct TableColumn
     DbValue (*get)(const Record&) = nullptr;
     void (*set)(Record&, const DbValue&) = nullptr;
     unsigned reads = ColumnRead::None;
-    // The field from a cell of a row stream, without a DbValue in between.
-    void (*load)(Record&, const DbRowStream&, int column) = nullptr;
+    // The field itself, by its type (at most one is set), for a row stream to read a cell
+    // straight into it.
+    int32_t Record::*number = nullptr;
+    QString Record::*text = nullptr;
+    DateTime Record::*moment = nullptr;
 };
 
 namespace column_detail {
@@ -91,15 +94,23 @@ constexpr auto FieldColumn(const char* name, ColumnType type, int width, unsigne
 {
     using Record = typename column_detail::MemberOf<Member>::RecordType;
     using T = typename column_detail::MemberOf<Member>::FieldType;
-    return TableColumn<Record>{name,
+    TableColumn<Record> column{name,
                                type,
                                width,
                                ColumnSource::Field,
                                false,
                                [](const Record& r) { return DbValue(r.*Member); },
                                [](Record& r, const DbValue& v) { r.*Member = column_detail::FromValue<T>(v); },
-                               reads,
-                               [](Record& r, const DbRowStream& row, int i) { r.*Member = row.read<T>(i); }};
+                               reads};
+    if constexpr (std::is_same_v<T, int32_t>) {
+        column.number = Member;
+    } else if constexpr (std::is_same_v<T, QString>) {
+        column.text = Member;
+    } else {
+        static_assert(std::is_same_v<T, DateTime>);
+        column.moment = Member;
+    }
+    return column;
 }
 
 // A moment field the store keeps as a day alone ("YYYY-MM-DD").
@@ -116,7 +127,9 @@ constexpr auto DayColumn(const char* name, unsigned reads)
                                [](const Record& r) { return DbValue::date(r.*Member); },
                                [](Record& r, const DbValue& v) { r.*Member = v.toDateTime(); },
                                reads,
-                               [](Record& r, const DbRowStream& row, int i) { r.*Member = row.readDateTime(i); }};
+                               nullptr,
+                               nullptr,
+                               Member};
 }
 
 // A moment the store sets itself on writes (InsertMoment or WriteMoment).
@@ -319,18 +332,34 @@ private:
 };
 
 // Reads the rows of a stream into records through a column list: each cell the reads take
-// goes straight into its field. The column positions are looked up once per query.
+// goes straight into its field. The column positions and how each cell is read are worked
+// out once per query, since a load reads every row.
 template <typename Record, size_t N>
 class TableStreamReader
 {
 public:
     TableStreamReader(const DbRowStream& rows, const std::array<TableColumn<Record>, N>& columns, unsigned reads)
-        : m_rows(rows), m_columns(columns), m_reads(reads)
+        : m_rows(rows)
     {
         for (size_t i = 0; i < N; ++i) {
-            m_index[i] = rows.columnIndex(QString::fromLatin1(columns[i].name));
-            if ((columns[i].reads & reads) && columns[i].source == ColumnSource::Field) {
-                m_taken[m_takenCount++] = i;
+            const TableColumn<Record>& column = columns[i];
+            m_index[i] = rows.columnIndex(QString::fromLatin1(column.name));
+            if (!(column.reads & reads) || column.source != ColumnSource::Field) {
+                continue;
+            }
+            Cell& cell = m_taken[m_takenCount++];
+            cell.position = m_index[i];
+            if (column.number) {
+                cell.how = How::Number;
+                cell.number = column.number;
+            } else if (column.moment) {
+                cell.how = How::Moment;
+                cell.moment = column.moment;
+            } else {
+                cell.how = column_detail::isHead(column, reads) ? How::Head
+                    : (column.reads & ColumnRead::Repeats)      ? How::Shared
+                                                                : How::Text;
+                cell.text = column.text;
             }
         }
     }
@@ -340,14 +369,23 @@ public:
     void read(Record& record) const
     {
         for (size_t t = 0; t < m_takenCount; ++t) {
-            const size_t i = m_taken[t];
-            const TableColumn<Record>& column = m_columns[i];
-            if (column_detail::isHead(column, m_reads)) {
-                column.set(record, DbValue(CutToBytes(m_rows.readText(m_index[i]), LoadHeadBytes)));
-            } else if (column.reads & ColumnRead::Repeats) {
-                column.set(record, DbValue(m_rows.readSharedText(m_index[i])));
-            } else {
-                column.load(record, m_rows, m_index[i]);
+            const Cell& cell = m_taken[t];
+            switch (cell.how) {
+            case How::Number:
+                record.*cell.number = m_rows.readInt32(cell.position);
+                break;
+            case How::Moment:
+                record.*cell.moment = m_rows.readDateTime(cell.position);
+                break;
+            case How::Text:
+                record.*cell.text = m_rows.readText(cell.position);
+                break;
+            case How::Shared:
+                record.*cell.text = m_rows.readSharedText(cell.position);
+                break;
+            case How::Head:
+                record.*cell.text = m_rows.readTextHead(cell.position, LoadHeadBytes);
+                break;
             }
         }
     }
@@ -356,11 +394,19 @@ public:
     int position(size_t column) const { return m_index[column]; }
 
 private:
+    enum class How : uint8_t { Number, Moment, Text, Shared, Head };
+    struct Cell
+    {
+        int position = -1;
+        How how = How::Number;
+        int32_t Record::*number = nullptr;
+        QString Record::*text = nullptr;
+        DateTime Record::*moment = nullptr;
+    };
+
     const DbRowStream& m_rows;
-    const std::array<TableColumn<Record>, N>& m_columns;
-    unsigned m_reads;
     std::array<int, N> m_index{};
-    std::array<size_t, N> m_taken{};
+    std::array<Cell, N> m_taken{};
     size_t m_takenCount = 0;
 };
 

@@ -61,6 +61,35 @@ TEST(ByteText, CutsFallBetweenWholeCharacters)
     }
 }
 
+// A cut made on the UTF-8 bytes must be the cut of the decoded text, ill-formed bytes
+// (decoded to replacement characters) and characters split by the byte budget included.
+TEST(ByteText, CutOfUtf8BytesIsTheCutOfTheDecodedText)
+{
+    const QByteArray texts[] = {
+        QByteArray(),
+        QByteArray("plain ascii text"),
+        QStringLiteral(u"提醒内容：开会、交报告、给家里打电话。").toUtf8(),
+        QStringLiteral(u"a€b€c").toUtf8(),
+        QByteArray("ab\xF0\x9F\x98\x80" "cd\xF4\x8F\xBF\xBF"), // beyond the BMP, up to U+10FFFF
+        QByteArray("\xEF\xBB\xBF" "bom first"),
+        QByteArray("\xEF\xBF\xBE\xEF\xB7\x90 noncharacters"),
+        QByteArray("nul\0inside", 11),
+        QByteArray("bad \xFF byte"),
+        QByteArray("lone \x80 continuation"),
+        QByteArray("cut short \xE4\xB8"),
+        QByteArray("overlong \xC0\xAF and \xE0\x80\xAF"),
+        QByteArray("surrogate \xED\xA0\x80 half"),
+        QByteArray("past U+10FFFF \xF4\x90\x80\x80"),
+        QByteArray("\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80 then bad \xC3"),
+    };
+    for (const QByteArray& bytes : texts) {
+        for (int n = -1; n <= 40; ++n) {
+            EXPECT_EQ(CutUtf8ToBytes(bytes.constData(), bytes.size(), n), CutToBytes(QString::fromUtf8(bytes), n))
+                << bytes.toHex().toStdString() << " at " << n;
+        }
+    }
+}
+
 TEST(ByteText, LineBreakPositionCountsBytes)
 {
     EXPECT_EQ(ByteIndexOfLineBreak(u"ab\r\ncd"), 3);

@@ -65,6 +65,32 @@ TEST_F(DbRowStreamTest, ReadsCellsAsTheRecordsetConvertsThem)
     }
 }
 
+// Moments read one after another in one stream, on the same day or not, in two columns:
+// a day already read must not carry over a time, a form or a failed check.
+TEST_F(DbRowStreamTest, ReadsMomentsInARowAsEachOnItsOwn)
+{
+    const QString moments[][2] = {
+        {QStringLiteral("2024-03-10 08:05:09"), QStringLiteral("2024-03-10 23:59:59")},
+        {QStringLiteral("2024-03-10"), QStringLiteral("2024-03-10 24:00:00")},
+        {QStringLiteral("2024-03-10 00:00:60"), QStringLiteral("2024-03-11 00:00:00")},
+        {QStringLiteral("2024-03-10T08:05:09"), QStringLiteral("2024-03-10 8:05:09")},
+        {QStringLiteral("2024-02-29 12:00:00"), QStringLiteral("2023-02-29 12:00:00")},
+        {QStringLiteral("2024-02-29 12:00:00"), QStringLiteral("2024-02-29 12:00:01")},
+    };
+    for (const auto& row : moments) {
+        ASSERT_EQ(link.connection.execute(QStringLiteral("INSERT INTO jsbsj (bt, lx) VALUES (?, ?)"),
+                                          {row[0], row[1]}),
+                  1);
+    }
+    DbRowStream rows(link.connection, QStringLiteral("SELECT bt, lx FROM jsbsj ORDER BY id"));
+    for (const auto& row : moments) {
+        ASSERT_TRUE(rows.next());
+        for (int column = 0; column < 2; ++column) {
+            EXPECT_EQ(rows.readDateTime(column), DbValue(row[column]).toDateTime()) << qPrintable(row[column]);
+        }
+    }
+}
+
 TEST_F(DbRowStreamTest, WalksTheRowsOnceAndFindsColumnsByName)
 {
     for (const QString& title : {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三")}) {
@@ -108,6 +134,36 @@ TEST_F(DbRowStreamTest, ShortTextsThatComeAgainShareOneCopy)
     EXPECT_FALSE(types[0].isSharedWith(types[1]));
     // Long texts are read one by one.
     EXPECT_FALSE(types[3].isSharedWith(types[4]));
+}
+
+// Each column keeps its own recent texts: a repeat, a change, a return to an earlier text
+// and a text alike another at both ends and as long all read right.
+TEST_F(DbRowStreamTest, SharedTextsFollowEachColumnFromRowToRow)
+{
+    const QString usual = QStringLiteral(u"普通提醒");
+    const QString even = QStringLiteral("2-4-6");
+    const QString alike = QStringLiteral("2-5-6");
+    const QString rows[][2] = {
+        {even, usual}, {even, usual}, {usual, alike}, {alike, even},
+        {QString(), even}, {even, QString()}, {even, even},
+    };
+    for (const auto& row : rows) {
+        ASSERT_EQ(link.connection.execute(QStringLiteral("INSERT INTO jsbsj (bt, lx) VALUES (?, ?)"),
+                                          {row[0], row[1]}),
+                  1);
+    }
+    DbRowStream stream(link.connection, QStringLiteral("SELECT bt, lx FROM jsbsj ORDER BY id"));
+    QList<QStringList> read;
+    while (stream.next()) {
+        read.append({stream.readSharedText(0), stream.readSharedText(1)});
+    }
+    ASSERT_EQ(read.size(), std::size(rows));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(read[i], (QStringList{rows[i][0], rows[i][1]})) << i;
+    }
+    EXPECT_TRUE(read[0][0].isSharedWith(read[1][0]));
+    EXPECT_TRUE(read[0][0].isSharedWith(read[6][1]));
+    EXPECT_TRUE(read[2][0].isSharedWith(read[0][1]));
 }
 
 TEST_F(DbRowStreamTest, ReportsQueriesThatCannotRun)

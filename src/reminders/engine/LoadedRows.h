@@ -1,18 +1,20 @@
 #pragma once
 
+#include "LoadedRecord.h"
 #include "ReminderRecord.h"
+#include "ReminderTable.h"
+#include "ReminderTableColumns.h"
 
 #include "base/DateTime.h"
 #include "store/DbConnection.h"
+#include "store/DbRowStream.h"
+#include "store/TableColumn.h"
 
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 namespace tavrin {
-
-class DbConnection;
 
 // A snooze that went by while the program was not running: cleared in its row once the read
 // has ended, since the stream must be the only statement running while it reads.
@@ -22,9 +24,25 @@ struct DroppedSnooze
     DateTime storedStart;
 };
 
-// Streams the rows of sql (every reminder when empty) into take, each made ready for the cache
-// as of now; the snoozes it drops are added to dropped. False when the read failed.
+// Streams the rows of sql (every reminder when empty): each row is read into the fresh record
+// place() gives, made ready for the cache as of now and handed to take; the snoozes it drops
+// are added to dropped. False when the read failed.
+template <typename Place, typename Take>
 bool ReadLoadedRows(DbConnection& connection, const QString& sql, const DbParams& params, DateTime now,
-                    const std::function<void(ReminderRecord&)>& take, std::vector<DroppedSnooze>& dropped);
+                    Place&& place, Take&& take, std::vector<DroppedSnooze>& dropped)
+{
+    DbRowStream rows(connection, sql.isEmpty() ? ReminderTable::LoadStatement() : sql, params);
+    const TableStreamReader reader(rows, ReminderTable::Columns, ColumnRead::Load);
+    while (rows.next()) {
+        ReminderRecord& record = place();
+        reader.read(record);
+        const DateTime storedStart = record.ksdate;
+        if (PrepareLoadedRecord(record, record.cfjs, now) == LoadedSnooze::Dropped) {
+            dropped.push_back({record.id, storedStart});
+        }
+        take(record);
+    }
+    return !rows.failed();
+}
 
 } // namespace tavrin

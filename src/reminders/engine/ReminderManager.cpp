@@ -86,12 +86,12 @@ int ReminderManager::CountReminders()
     return m_link.recordset.field(0).toInt32();
 }
 
-bool ReminderManager::readLoaded(const QString& sql, const DbParams& params,
-                                 const std::function<void(ReminderRecord&)>& take)
+template <typename Place, typename Take>
+bool ReminderManager::readLoaded(const QString& sql, const DbParams& params, Place&& place, Take&& take)
 {
     std::vector<DroppedSnooze> dropped;
     m_link.recordset.close();
-    if (!ReadLoadedRows(m_link.connection, sql, params, m_clock.now(), take, dropped)) {
+    if (!ReadLoadedRows(m_link.connection, sql, params, m_clock.now(), place, take, dropped)) {
         return false;
     }
     // The records now hold what the program reads; the pages the load went through are let go.
@@ -115,7 +115,8 @@ void ReminderManager::clearDroppedSnoozes(const std::vector<DroppedSnooze>& drop
 int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, ReminderList* out)
 {
     ReminderList loaded;
-    if (!readLoaded(sql, params, [&loaded](ReminderRecord& record) { loaded.append(std::move(record)); })) {
+    const auto place = [&loaded]() -> ReminderRecord& { return loaded.emplace_back(); };
+    if (!readLoaded(sql, params, place, [](ReminderRecord&) {})) {
         return 0;
     }
     m_cache = std::move(loaded);
@@ -141,12 +142,14 @@ int ReminderManager::LoadReminders(ReminderPreload& preload)
 int ReminderManager::ReadDayList(DateTime date, ReminderList& out)
 {
     ReminderList day;
-    const bool read = readLoaded({}, {}, [&day, date](ReminderRecord& record) {
-        if (OccursOnDay(record, date)) {
-            day.append(record);
+    // Every row is read into the list; one that does not occur on the day goes again at once.
+    const auto place = [&day]() -> ReminderRecord& { return day.emplace_back(); };
+    const auto take = [&day, date](ReminderRecord& record) {
+        if (!OccursOnDay(record, date)) {
+            day.removeLast();
         }
-    });
-    if (!read) {
+    };
+    if (!readLoaded({}, {}, place, take)) {
         return 0;
     }
     out = std::move(day);

@@ -144,10 +144,11 @@ private:
 
     ReminderRecord* cached(int32_t id);
     void noteSaved(int32_t id) { m_changedSinceTick.saved.insert(id); }
-    // Runs a load query, hands each prepared record to take and clears overdue snoozes.
-    bool readLoaded(const QString& sql, const DbParams& params, const std::function<void(ReminderRecord&)>& take);
+    // Runs a load query and clears overdue snoozes. Each row is read into the fresh record
+    // place() gives, which is then prepared and handed to take.
+    template <typename Place, typename Take>
+    bool readLoaded(const QString& sql, const DbParams& params, Place&& place, Take&& take);
     void clearDroppedSnoozes(const std::vector<DroppedSnooze>& dropped);
-    // Seeds the parts of a freshly loaded record that are not plain columns.
     void showMessage(const QString& text) const;
 
     const Clock& m_clock;

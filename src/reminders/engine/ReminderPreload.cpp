@@ -9,8 +9,9 @@ void ReminderPreload::Read(DbConnection& connection)
 {
     m_records.clear();
     m_dropped.clear();
-    m_read = ReadLoadedRows(connection, {}, {}, m_clock.now(),
-                            [this](ReminderRecord& record) { m_records.append(std::move(record)); }, m_dropped);
+    m_read = ReadLoadedRows(
+        connection, {}, {}, m_clock.now(), [this]() -> ReminderRecord& { return m_records.emplace_back(); },
+        [](ReminderRecord&) {}, m_dropped);
     if (m_read)
         connection.releaseMemory();
 }
