@@ -81,7 +81,7 @@ bool StartsWithExpectedText(const SkinStore& store, const QString& expectedText)
 
 // Deciphering the file in steps of this many bytes, the cipher's state is noted before each
 // step: a large item's state is then found from the note before it, a part of one step on.
-constexpr qsizetype CipherNoteStep = 4096;
+constexpr qsizetype CipherNoteStep = 1024;
 
 } // namespace
 
