@@ -185,6 +185,17 @@ TEST_F(SkinFileOnDisk, LargeItemsReadFromTheFileAsFromBytesInMemory)
     EXPECT_EQ(copy.Item(QStringLiteral("关闭正常图片")), sample.at(7).second);
 }
 
+TEST_F(SkinFileOnDisk, AFirstItemLeftInTheFileIsStillCheckedAgainstTheExpectedText)
+{
+    const QString longProduct = QString(SkinFile::InMemoryLimit + 10, u'T');
+    const Entries entries = {{QStringLiteral("产品名称"), ToGb18030(longProduct)}, {QStringLiteral("a"), "b"}};
+    const QString path = write(SkinFile::Pack(entries, Key()).bytes);
+    const std::optional<SkinStore> store = SkinFile::Read(path, Key(), longProduct);
+    ASSERT_TRUE(store.has_value());
+    EXPECT_EQ(store->ItemText(QStringLiteral("产品名称")), longProduct);
+    EXPECT_FALSE(SkinFile::Read(path, Key(), Product).has_value());
+}
+
 TEST_F(SkinFileOnDisk, AFileCutShortAnswersEmptyBytesForItemsBeyondTheCut)
 {
     const Entries sample = MixedEntries();

@@ -87,11 +87,11 @@ constexpr qsizetype CipherNoteStep = 1024;
 
 std::optional<SkinStore> SkinFile::Read(const QString& path, const QByteArray& key, const QString& expectedText)
 {
-    auto file = std::make_shared<ReadOnlyFile>(path);
     std::optional<Rc4Stream> cipher = Rc4Stream::FromKey(key);
     if (!cipher)
         return std::nullopt;
-    QByteArray plain = file->ReadAll();
+    auto file = std::make_shared<ReadOnlyFile>(path);
+    QByteArray plain = file->ReadAll(); // deciphered in place below
 
     QList<Rc4Stream> notes;
     notes.reserve(plain.size() / CipherNoteStep + 1);
@@ -114,9 +114,9 @@ std::optional<SkinStore> SkinFile::Read(const QString& path, const QByteArray& k
         there.Skip(entry.dataStart % CipherNoteStep);
         store.AppendInFile(entry.name, {entry.dataStart, entry.dataLength, there});
     }
+    store.KeepFile(std::move(file));
     if (!StartsWithExpectedText(store, expectedText))
         return std::nullopt;
-    store.KeepFile(std::move(file));
     return store;
 }
 
