@@ -6,6 +6,7 @@
 #include "ui/skinfile/SkinKey.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 
 #include <algorithm>
@@ -80,6 +81,18 @@ TEST(DefaultSkinTest, ReadsWithTheProgramsKeyAndNamesItself)
     EXPECT_EQ(store.ItemText(store.Names().constFirst()), QStringLiteral("Tavrin"));
     EXPECT_FALSE(store.ItemText(QStringLiteral("皮肤名称")).isEmpty());
     EXPECT_FALSE(store.ItemText(QStringLiteral("皮肤版本")).isEmpty());
+}
+
+TEST(DefaultSkinTest, ItemsLeftInTheFileReadAsTheWholeFileInMemory)
+{
+    QFile file(QStringLiteral(TAVRIN_DEFAULT_SKIN));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::optional<SkinStore> inMemory = SkinFile::FromBytes(
+        file.readAll(), SkinKey::Build(QString::fromLatin1(SkinKey::DefaultText)), QStringLiteral("Tavrin"));
+    ASSERT_TRUE(inMemory.has_value());
+    const SkinStore& store = DefaultSkin();
+    EXPECT_EQ(store.Names(), inMemory->Names());
+    EXPECT_EQ(store.Data(), inMemory->Data());
 }
 
 TEST(DefaultSkinTest, EveryButtonHasItsThreePictures)

@@ -1,4 +1,5 @@
 #include "ui/skinfile/Rc4Cipher.h"
+#include "ui/skinfile/Rc4Stream.h"
 #include "ui/skinfile/SkinFile.h"
 #include "ui/skinfile/SkinKey.h"
 #include "ui/skinfile/SkinLocation.h"
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +118,161 @@ TEST_F(SkinFileOnDisk, UnreadableOrForeignFilesFail)
         EXPECT_FALSE(SkinFile::Read(write(c.bytes), Key(), Product).has_value()) << c.what;
 
     EXPECT_FALSE(SkinFile::Read(m_dir.filePath(QStringLiteral("missing.qskn")), Key(), Product).has_value());
+}
+
+namespace {
+
+// Bytes that look like a compressed picture, the same on every run.
+QByteArray PictureBytes(qsizetype length, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    QByteArray bytes(length, Qt::Uninitialized);
+    for (char& b : bytes)
+        b = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+// Small items, pictures around the in-memory limit, pictures holding the name separator, and
+// pictures that start at any place in the cipher's stream.
+Entries MixedEntries()
+{
+    const qsizetype limit = SkinFile::InMemoryLimit;
+    QByteArray separatorInside = PictureBytes(30000, 3);
+    separatorInside.replace(0, SkinFile::NameSeparator().size(), SkinFile::NameSeparator());
+    separatorInside.replace(12345, SkinFile::NameSeparator().size(), SkinFile::NameSeparator());
+    return {
+        {QStringLiteral("产品名称"), ToGb18030(Product)},
+        {QStringLiteral("窗口背景颜色"), ToGb18030(u"16711680")},
+        {QStringLiteral("主窗口背景图片"), PictureBytes(200000, 1)},
+        {QStringLiteral("正好"), PictureBytes(limit, 2)},
+        {QStringLiteral("多一个"), PictureBytes(limit + 1, 4)},
+        {QStringLiteral("怪图片"), separatorInside},
+        {QStringLiteral("空"), QByteArray()},
+        {QStringLiteral("关闭正常图片"), PictureBytes(7001, 5)},
+        {QStringLiteral("主窗口背景图片"), PictureBytes(9000, 6)}, // a later duplicate is never found
+        {QStringLiteral("皮肤名称"), ToGb18030(u"默认")},
+    };
+}
+
+} // namespace
+
+TEST_F(SkinFileOnDisk, LargeItemsReadFromTheFileAsFromBytesInMemory)
+{
+    const SkinFile::PackResult packed = SkinFile::Pack(MixedEntries(), Key());
+    ASSERT_TRUE(packed.ok()) << packed.error.toStdString();
+    const std::optional<SkinStore> fromFile = SkinFile::Read(write(packed.bytes), Key(), Product);
+    const std::optional<SkinStore> inMemory = SkinFile::FromBytes(packed.bytes, Key(), Product);
+    ASSERT_TRUE(fromFile.has_value());
+    ASSERT_TRUE(inMemory.has_value());
+
+    const Entries sample = MixedEntries();
+    ASSERT_EQ(fromFile->Names(), inMemory->Names());
+    ASSERT_EQ(fromFile->Size(), sample.size());
+    const QList<QByteArray> data = fromFile->Data();
+    EXPECT_EQ(data, inMemory->Data());
+    for (qsizetype i = 0; i < sample.size(); ++i) {
+        EXPECT_EQ(data.at(i), sample.at(i).second) << sample.at(i).first.toStdString();
+        EXPECT_EQ(fromFile->Item(sample.at(i).first), inMemory->Item(sample.at(i).first))
+            << sample.at(i).first.toStdString();
+    }
+    EXPECT_EQ(fromFile->Item(QStringLiteral("主窗口背景图片")), sample.at(2).second);
+    EXPECT_EQ(fromFile->Item(QStringLiteral("怪图片")).first(SkinFile::NameSeparator().size()),
+              SkinFile::NameSeparator());
+    EXPECT_EQ(fromFile->ItemNumber(QStringLiteral("窗口背景颜色")), 16711680);
+
+    // Copies share the open file.
+    const SkinStore copy = *fromFile;
+    EXPECT_EQ(copy.Item(QStringLiteral("关闭正常图片")), sample.at(7).second);
+}
+
+TEST_F(SkinFileOnDisk, AFirstItemLeftInTheFileIsStillCheckedAgainstTheExpectedText)
+{
+    const QString longProduct = QString(SkinFile::InMemoryLimit + 10, u'T');
+    const Entries entries = {{QStringLiteral("产品名称"), ToGb18030(longProduct)}, {QStringLiteral("a"), "b"}};
+    const QString path = write(SkinFile::Pack(entries, Key()).bytes);
+    const std::optional<SkinStore> store = SkinFile::Read(path, Key(), longProduct);
+    ASSERT_TRUE(store.has_value());
+    EXPECT_EQ(store->ItemText(QStringLiteral("产品名称")), longProduct);
+    EXPECT_FALSE(SkinFile::Read(path, Key(), Product).has_value());
+}
+
+TEST_F(SkinFileOnDisk, AFileCutShortAnswersEmptyBytesForItemsBeyondTheCut)
+{
+    const Entries sample = MixedEntries();
+    const SkinFile::PackResult packed = SkinFile::Pack(sample, Key());
+    ASSERT_TRUE(packed.ok());
+    const QString path = write(packed.bytes);
+    const std::optional<SkinStore> store = SkinFile::Read(path, Key(), Product);
+    ASSERT_TRUE(store.has_value());
+
+    // Cut inside the separator picture: the pictures before it still read whole, the cut
+    // one and all after it are missing rather than garbage; small items are held.
+    const QByteArray plain = *Rc4Cipher::Transform(Key(), packed.bytes);
+    const QByteArray cutItem = ToGb18030(u"怪图片") + SkinFile::NameSeparator();
+    const qsizetype cut = plain.indexOf(cutItem) + cutItem.size() + 100;
+    ASSERT_GT(cut, 200000);
+    ASSERT_TRUE(QFile::resize(path, cut));
+
+    EXPECT_EQ(store->Item(QStringLiteral("主窗口背景图片")), sample.at(2).second);
+    EXPECT_EQ(store->Item(QStringLiteral("多一个")), sample.at(4).second);
+    EXPECT_EQ(store->Item(QStringLiteral("正好")), sample.at(3).second) << "held in memory";
+    EXPECT_TRUE(store->Item(QStringLiteral("怪图片")).isEmpty());
+    EXPECT_TRUE(store->Item(QStringLiteral("关闭正常图片")).isEmpty());
+    EXPECT_EQ(store->ItemText(QStringLiteral("皮肤名称")), QStringLiteral("默认"));
+
+    ASSERT_TRUE(QFile::resize(path, 0));
+    EXPECT_TRUE(store->Item(QStringLiteral("主窗口背景图片")).isEmpty());
+    EXPECT_EQ(store->ItemNumber(QStringLiteral("窗口背景颜色")), 16711680);
+}
+
+TEST_F(SkinFileOnDisk, ASkinRenamedOverTheFileLeavesTheOpenStoreAsItWas)
+{
+    const Entries sample = MixedEntries();
+    const QString path = write(SkinFile::Pack(sample, Key()).bytes);
+    const std::optional<SkinStore> store = SkinFile::Read(path, Key(), Product);
+    ASSERT_TRUE(store.has_value());
+
+    Entries other = sample;
+    other[2].second = PictureBytes(200000, 99);
+    const QString newPath = m_dir.filePath(QStringLiteral("tx8.qskn.new"));
+    QFile newFile(newPath);
+    ASSERT_TRUE(newFile.open(QIODevice::WriteOnly));
+    newFile.write(SkinFile::Pack(other, Key()).bytes);
+    newFile.close();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(newPath, path));
+
+    EXPECT_EQ(store->Item(QStringLiteral("主窗口背景图片")), sample.at(2).second);
+    EXPECT_EQ(SkinFile::Read(path, Key(), Product)->Item(QStringLiteral("主窗口背景图片")), other.at(2).second);
+}
+
+TEST(Rc4StreamTest, ResumingFromACopiedStateGivesTheRestOfTheWholeTransform)
+{
+    const QByteArray key = Key();
+    const QByteArray text = PictureBytes(20000, 7);
+    const QByteArray whole = *Rc4Cipher::Transform(key, text);
+    for (const qsizetype at : {qsizetype(0), qsizetype(1), qsizetype(255), qsizetype(256), qsizetype(4096),
+                               qsizetype(12345), qsizetype(20000)}) {
+        std::optional<Rc4Stream> stream = Rc4Stream::FromKey(key);
+        ASSERT_TRUE(stream.has_value());
+        QByteArray pieces(text.size(), Qt::Uninitialized);
+        stream->Apply(text.constData(), pieces.data(), at);
+        const Rc4Stream saved = *stream;
+        stream->Apply(text.constData() + at, pieces.data() + at, text.size() - at);
+        EXPECT_EQ(pieces, whole) << at;
+
+        Rc4Stream resumed = saved;
+        QByteArray tail = text.sliced(at);
+        resumed.Apply(tail.constData(), tail.data(), tail.size()); // in place
+        EXPECT_EQ(tail, whole.sliced(at)) << at;
+
+        Rc4Stream skipped = *Rc4Stream::FromKey(key);
+        skipped.Skip(at);
+        QByteArray skippedTail(text.size() - at, Qt::Uninitialized);
+        skipped.Apply(text.constData() + at, skippedTail.data(), skippedTail.size());
+        EXPECT_EQ(skippedTail, whole.sliced(at)) << at;
+    }
+    EXPECT_FALSE(Rc4Stream::FromKey(QByteArray("four")).has_value());
 }
 
 TEST(SkinFileTest, SplitNeedsTwoEntries)

@@ -1,11 +1,15 @@
 #include "SkinFile.h"
 
 #include "Rc4Cipher.h"
+#include "Rc4Stream.h"
+#include "ReadOnlyFile.h"
 
 #include "base/ByteText.h"
 
 #include <QByteArrayMatcher>
-#include <QFile>
+
+#include <algorithm>
+#include <memory>
 
 namespace tavrin {
 
@@ -19,34 +23,23 @@ QByteArray SkinFile::NameSeparator()
     return ToGb18030(u"●※");
 }
 
-std::optional<SkinStore> SkinFile::Read(const QString& path, const QByteArray& key, const QString& expectedText)
-{
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    return FromBytes(bytes, key, expectedText);
-}
+namespace {
 
-std::optional<SkinStore> SkinFile::FromBytes(const QByteArray& fileBytes, const QByteArray& key,
-                                             const QString& expectedText)
+// One entry's name and where its data lies in the deciphered text.
+struct EntryPlace
 {
-    const std::optional<QByteArray> plain = Rc4Cipher::Transform(key, fileBytes);
-    if (!plain)
-        return std::nullopt;
-    std::optional<SkinStore> store = SplitEntries(*plain);
-    if (!store || store->Data().constFirst() != ToGb18030(expectedText))
-        return std::nullopt;
-    return store;
-}
+    QString name;
+    qsizetype dataStart = 0;
+    qsizetype dataLength = 0;
+};
 
-std::optional<SkinStore> SkinFile::SplitEntries(const QByteArray& plain)
+// Splits deciphered bytes into entries; fewer than two entries gives nullopt.
+std::optional<QList<EntryPlace>> FindEntries(QByteArrayView plain)
 {
-    const QByteArray entrySeparator = EntrySeparator();
-    const QByteArray nameSeparator = NameSeparator();
+    const QByteArray entrySeparator = SkinFile::EntrySeparator();
+    const QByteArray nameSeparator = SkinFile::NameSeparator();
 
-    // The pictures make the file megabytes long: a skipping search runs through them faster,
-    // and each entry's bytes are copied once, straight from the plain text.
+    // The pictures make the file megabytes long: a skipping search runs through them faster.
     const QByteArrayMatcher entryMatcher(entrySeparator);
     const QByteArrayMatcher nameMatcher(nameSeparator);
     QList<std::pair<qsizetype, qsizetype>> pieces; // start and length in plain
@@ -63,19 +56,90 @@ std::optional<SkinStore> SkinFile::SplitEntries(const QByteArray& plain)
     if (pieces.size() < 2)
         return std::nullopt;
 
-    SkinStore store;
+    QList<EntryPlace> entries;
+    entries.reserve(pieces.size());
     for (const auto& [pieceStart, pieceLength] : std::as_const(pieces)) {
         // Everything after the first name separator is data, so picture bytes that happen
         // to contain the separator survive whole.
-        const QByteArrayView piece(plain.constData() + pieceStart, pieceLength);
+        const QByteArrayView piece = plain.sliced(pieceStart, pieceLength);
         const qsizetype at = nameMatcher.indexIn(piece);
         if (at < 0) {
-            store.Append(FromGb18030(piece.toByteArray()), QByteArray());
+            entries.append({FromGb18030(piece.toByteArray()), pieceStart + pieceLength, 0});
         } else {
             const qsizetype dataStart = at + nameSeparator.size();
-            store.Append(FromGb18030(piece.first(at).toByteArray()), piece.sliced(dataStart).toByteArray());
+            entries.append({FromGb18030(piece.first(at).toByteArray()), pieceStart + dataStart,
+                            pieceLength - dataStart});
         }
     }
+    return entries;
+}
+
+bool StartsWithExpectedText(const SkinStore& store, const QString& expectedText)
+{
+    return store.ItemAt(0) == ToGb18030(expectedText);
+}
+
+// Deciphering the file in steps of this many bytes, the cipher's state is noted before each
+// step: a large item's state is then found from the note before it, a part of one step on.
+constexpr qsizetype CipherNoteStep = 1024;
+
+} // namespace
+
+std::optional<SkinStore> SkinFile::Read(const QString& path, const QByteArray& key, const QString& expectedText)
+{
+    std::optional<Rc4Stream> cipher = Rc4Stream::FromKey(key);
+    if (!cipher)
+        return std::nullopt;
+    auto file = std::make_shared<ReadOnlyFile>(path);
+    QByteArray plain = file->ReadAll(); // deciphered in place below
+
+    QList<Rc4Stream> notes;
+    notes.reserve(plain.size() / CipherNoteStep + 1);
+    for (qsizetype at = 0; at < plain.size(); at += CipherNoteStep) {
+        notes.append(*cipher);
+        const qsizetype length = std::min(CipherNoteStep, plain.size() - at);
+        cipher->Apply(plain.constData() + at, plain.data() + at, length);
+    }
+
+    const std::optional<QList<EntryPlace>> entries = FindEntries(plain);
+    if (!entries)
+        return std::nullopt;
+    SkinStore store;
+    for (const EntryPlace& entry : *entries) {
+        if (entry.dataLength <= InMemoryLimit) {
+            store.Append(entry.name, plain.sliced(entry.dataStart, entry.dataLength));
+            continue;
+        }
+        Rc4Stream there = notes.at(entry.dataStart / CipherNoteStep);
+        there.Skip(entry.dataStart % CipherNoteStep);
+        store.AppendInFile(entry.name, {entry.dataStart, entry.dataLength, there});
+    }
+    store.KeepFile(std::move(file));
+    if (!StartsWithExpectedText(store, expectedText))
+        return std::nullopt;
+    return store;
+}
+
+std::optional<SkinStore> SkinFile::FromBytes(const QByteArray& fileBytes, const QByteArray& key,
+                                             const QString& expectedText)
+{
+    const std::optional<QByteArray> plain = Rc4Cipher::Transform(key, fileBytes);
+    if (!plain)
+        return std::nullopt;
+    std::optional<SkinStore> store = SplitEntries(*plain);
+    if (!store || !StartsWithExpectedText(*store, expectedText))
+        return std::nullopt;
+    return store;
+}
+
+std::optional<SkinStore> SkinFile::SplitEntries(const QByteArray& plain)
+{
+    const std::optional<QList<EntryPlace>> entries = FindEntries(plain);
+    if (!entries)
+        return std::nullopt;
+    SkinStore store;
+    for (const EntryPlace& entry : *entries)
+        store.Append(entry.name, plain.sliced(entry.dataStart, entry.dataLength));
     return store;
 }
 

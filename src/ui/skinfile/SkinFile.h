@@ -22,11 +22,15 @@ public:
     static QByteArray EntrySeparator();
     static QByteArray NameSeparator();
 
-    // Reads, deciphers and splits the file. nullopt when the file is missing or unreadable,
-    // the key is unusable, there are fewer than two entries or the first entry's text is
-    // not the expected one.
+    // Items up to this many bytes (texts, numbers, colours) are held deciphered when the
+    // file is read; larger ones (pictures) stay in the file until they are asked for.
+    static constexpr qsizetype InMemoryLimit = 4096;
+
+    // Reads, deciphers and splits the file, which stays open for the store's large items.
+    // nullopt when the file is missing or unreadable, the key is unusable, there are fewer
+    // than two entries or the first entry's text is not the expected one.
     static std::optional<SkinStore> Read(const QString& path, const QByteArray& key, const QString& expectedText);
-    // The same on bytes already in memory.
+    // The same on bytes already in memory; every item is held deciphered.
     static std::optional<SkinStore> FromBytes(const QByteArray& fileBytes, const QByteArray& key,
                                               const QString& expectedText);
     // Splits deciphered bytes into entries; fewer than two entries gives nullopt.

@@ -1,5 +1,7 @@
 #include "SkinStore.h"
 
+#include "ReadOnlyFile.h"
+
 #include "base/ByteText.h"
 #include "base/TextNumber.h"
 
@@ -11,7 +13,9 @@ void SkinStore::Clear()
 {
     m_names.clear();
     m_data.clear();
+    m_inFile.clear();
     m_firstIndex.clear();
+    m_file.reset();
 }
 
 void SkinStore::Append(const QString& name, const QByteArray& data)
@@ -22,10 +26,50 @@ void SkinStore::Append(const QString& name, const QByteArray& data)
     m_data.append(data);
 }
 
+void SkinStore::AppendInFile(const QString& name, const FilePlace& place)
+{
+    m_inFile.insert(m_names.size(), place);
+    Append(name, QByteArray());
+}
+
+void SkinStore::KeepFile(std::shared_ptr<const ReadOnlyFile> file)
+{
+    m_file = std::move(file);
+}
+
 QByteArray SkinStore::Item(const QString& name) const
 {
     const auto it = m_firstIndex.constFind(name);
-    return it == m_firstIndex.constEnd() ? QByteArray() : m_data.at(*it);
+    return it == m_firstIndex.constEnd() ? QByteArray() : ItemAt(*it);
+}
+
+QByteArray SkinStore::ItemAt(qsizetype index) const
+{
+    if (index < 0 || index >= m_data.size())
+        return {};
+    const auto place = m_inFile.constFind(index);
+    return place == m_inFile.constEnd() ? m_data.at(index) : ReadFromFile(*place);
+}
+
+QList<QByteArray> SkinStore::Data() const
+{
+    QList<QByteArray> data;
+    data.reserve(m_data.size());
+    for (qsizetype i = 0; i < m_data.size(); ++i)
+        data.append(ItemAt(i));
+    return data;
+}
+
+QByteArray SkinStore::ReadFromFile(const FilePlace& place) const
+{
+    // A file cut short since start-up gives empty bytes, never a part deciphered as if it
+    // were whole: every window already draws without a missing picture.
+    QByteArray bytes(place.length, Qt::Uninitialized);
+    if (!m_file || !m_file->ReadAt(place.offset, bytes.data(), bytes.size()))
+        return {};
+    Rc4Stream cipher = place.cipher;
+    cipher.Apply(bytes.constData(), bytes.data(), bytes.size());
+    return bytes;
 }
 
 QString SkinStore::ItemText(const QString& name) const

@@ -58,7 +58,7 @@ std::unique_ptr<SkinSession> SessionWithSixBackgrounds(const SkinSession& base)
     const SkinStore& from = base.Store();
     for (qsizetype i = 0; i < from.Size(); ++i) {
         const QString& name = from.Names().at(i);
-        store.Append(name, name == QStringLiteral("纯色图片数") ? QByteArray("6") : from.Data().at(i));
+        store.Append(name, name == QStringLiteral("纯色图片数") ? QByteArray("6") : from.ItemAt(i));
     }
     for (int n = 5; n <= 6; ++n) {
         store.Append(SkinItemNames::PlainBackground(n), from.Item(SkinItemNames::PlainBackground(1)));

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tavrin {
+
+// A file held open for reading. Reads name their place in the file and move no shared
+// position, and the open descriptor keeps reading the file it opened even when another
+// file is renamed over its path.
+class ReadOnlyFile
+{
+public:
+    explicit ReadOnlyFile(const QString& path);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool IsOpen() const { return m_descriptor >= 0; }
+    // The whole file as it is now; empty when it cannot be read.
+    QByteArray ReadAll() const;
+    // Fills length bytes at to from offset on; false when the file ends (or fails) first.
+    bool ReadAt(qint64 offset, char* to, qsizetype length) const;
+
+private:
+    int m_descriptor = -1;
+};
+
+} // namespace tavrin
