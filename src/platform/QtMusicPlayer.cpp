@@ -1,11 +1,11 @@
 #include "QtMusicPlayer.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QSoundEffect>
-#include <QUrl>
+#include "SoundModule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 
 #include <cstdio>
 
@@ -56,36 +56,62 @@ void QuietBackEnd()
 
 } // namespace
 
-struct QtMusicPlayer::Players
+QtMusicPlayer::QtMusicPlayer(Report report, QString modulePath)
+    : m_report(std::move(report)), m_modulePath(std::move(modulePath))
 {
-    QAudioOutput audioOutput;
-    QMediaPlayer mp3Player;
-    QSoundEffect wavePlayer;
-};
-
-QtMusicPlayer::QtMusicPlayer(Report report) : m_report(std::move(report)) {}
+}
 
 QtMusicPlayer::~QtMusicPlayer() = default;
 
-QtMusicPlayer::Players& QtMusicPlayer::players()
+QStringList QtMusicPlayer::modulePlaces()
 {
-    if (m_players)
-        return *m_players;
-    QuietBackEnd();
-    m_players = std::make_unique<Players>();
-    m_players->mp3Player.setAudioOutput(&m_players->audioOutput);
-    QObject::connect(&m_players->mp3Player, &QMediaPlayer::errorOccurred,
-                     [this](QMediaPlayer::Error, const QString& text) {
-                         reportOnce(QStringLiteral("reminder music cannot be played: %1").arg(text));
-                     });
-    QObject::connect(&m_players->wavePlayer, &QSoundEffect::statusChanged, [this] {
-        if (m_players && m_players->wavePlayer.status() == QSoundEffect::Error)
-            reportOnce(QStringLiteral("reminder music cannot be played: %1")
-                           .arg(m_players->wavePlayer.source().toLocalFile()));
-    });
-    if (QMediaDevices::audioOutputs().isEmpty())
-        reportOnce(QStringLiteral("no sound output (is a sound server running?); reminder music stays silent."));
-    return *m_players;
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString file = QStringLiteral(TAVRIN_SOUND_MODULE_FILE);
+    return {programDir.filePath(file),
+            QDir::cleanPath(programDir.filePath(QStringLiteral(TAVRIN_SOUND_MODULE_INSTALLED_DIR "/") + file))};
+}
+
+std::unique_ptr<MusicPlayer> QtMusicPlayer::loadModule()
+{
+    QString path = m_modulePath;
+    if (path.isEmpty()) {
+        const QStringList places = modulePlaces();
+        for (const QString& place : places) {
+            if (QFileInfo::exists(place)) {
+                path = place;
+                break;
+            }
+        }
+        if (path.isEmpty()) {
+            reportOnce(QStringLiteral("reminder music cannot be played: the sound module is missing (looked for %1)")
+                           .arg(places.join(QStringLiteral(", "))));
+            return nullptr;
+        }
+    }
+    // Never unloaded: the multimedia libraries keep threads and handlers of their own.
+    QLibrary module(path);
+    module.setLoadHints(QLibrary::PreventUnloadHint);
+    if (!module.load()) {
+        reportOnce(QStringLiteral("reminder music cannot be played: %1").arg(module.errorString()));
+        return nullptr;
+    }
+    const auto make = reinterpret_cast<MakeSoundPlayer>(module.resolve(MakeSoundPlayerSymbol));
+    if (!make) {
+        reportOnce(QStringLiteral("reminder music cannot be played: %1 is no sound module (no %2)")
+                       .arg(path, QLatin1String(MakeSoundPlayerSymbol)));
+        return nullptr;
+    }
+    return std::unique_ptr<MusicPlayer>(make([this](const QString& line) { reportOnce(line); }));
+}
+
+MusicPlayer* QtMusicPlayer::players()
+{
+    if (!m_players && !m_moduleFailed) {
+        QuietBackEnd();
+        m_players = loadModule();
+        m_moduleFailed = m_players == nullptr;
+    }
+    return m_players.get();
 }
 
 void QtMusicPlayer::reportOnce(const QString& line)
@@ -102,17 +128,8 @@ void QtMusicPlayer::reportOnce(const QString& line)
 void QtMusicPlayer::play(const QString& path, MusicFormat format)
 {
     const InsidePlayer inside;
-    Players& made = players();
-    const QUrl source = QUrl::fromLocalFile(path);
-    if (format == MusicFormat::Mp3) {
-        made.mp3Player.stop();
-        made.mp3Player.setSource(source);
-        made.mp3Player.play();
-    } else {
-        made.wavePlayer.stop();
-        made.wavePlayer.setSource(source);
-        made.wavePlayer.play();
-    }
+    if (MusicPlayer* made = players())
+        made->play(path, format);
 }
 
 void QtMusicPlayer::stop()
@@ -120,14 +137,12 @@ void QtMusicPlayer::stop()
     if (!m_players)
         return;
     const InsidePlayer inside;
-    m_players->mp3Player.stop();
-    m_players->wavePlayer.stop();
+    m_players->stop();
 }
 
 bool QtMusicPlayer::isPlaying() const
 {
-    return m_players
-        && (m_players->mp3Player.playbackState() == QMediaPlayer::PlayingState || m_players->wavePlayer.isPlaying());
+    return m_players && m_players->isPlaying();
 }
 
 } // namespace tavrin

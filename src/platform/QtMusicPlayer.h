@@ -2,42 +2,50 @@
 
 #include "MusicPlayer.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 
 namespace tavrin {
 
-// MP3 files go through a media player, everything else through a sound-effect player,
-// which takes uncompressed wave files only (as the wave player it stands for).
-// The players, and with them the multimedia back end and its sound-server connection, are
-// made at the first play: a program that plays nothing never loads them. The back end's own
-// warnings are kept off standard error; the first play that finds no sound output or fails
-// gives one line through the report instead.
+// The program's music player: the players themselves live in the sound module, which is
+// loaded at the first play, and with it the multimedia back end and its sound-server
+// connection: a program that plays nothing never loads them. The back end's own warnings are
+// kept off standard error; the first play that finds no module or no sound output, or
+// fails, gives one line through the report instead, and the music stays silent.
 class QtMusicPlayer final : public MusicPlayer
 {
 public:
     using Report = std::function<void(const QString& line)>;
 
-    // Without a report the line goes to standard error.
-    explicit QtMusicPlayer(Report report = {});
+    // Without a report the line goes to standard error. Without a module path the module is
+    // looked for next to the program, then where it is installed.
+    explicit QtMusicPlayer(Report report = {}, QString modulePath = {});
     ~QtMusicPlayer() override;
 
     void play(const QString& path, MusicFormat format) override;
     void stop() override;
     bool isPlaying() const override;
 
-    // Whether the players have been made (after the first play).
+    // Whether the module has made the players (after the first play that could load it).
     bool hasPlayers() const { return m_players != nullptr; }
 
-private:
-    struct Players;
+    // Where the module is looked for when no path is given, in order.
+    static QStringList modulePlaces();
 
-    Players& players();
+private:
+    MusicPlayer* players();
+    std::unique_ptr<MusicPlayer> loadModule();
     void reportOnce(const QString& line);
 
     Report m_report;
-    std::unique_ptr<Players> m_players;
+    QString m_modulePath;
     bool m_reported = false;
+    bool m_moduleFailed = false;
+    // Last, so that it goes first: its players report through this object.
+    std::unique_ptr<MusicPlayer> m_players;
 };
 
 } // namespace tavrin

@@ -64,7 +64,7 @@ protected:
         EnsureGuiApplication();
         wave = dir.filePath(QStringLiteral("铃声.wav"));
         ASSERT_TRUE(WriteToneWave(wave, 4));
-        player = std::make_unique<QtMusicPlayer>();
+        player = std::make_unique<QtMusicPlayer>(QtMusicPlayer::Report{}, QStringLiteral(TAVRIN_SOUND_MODULE_PATH));
     }
 
     QString encodeMp3()

@@ -53,7 +53,7 @@ TEST(MusicWithoutSound, MakesNothingUntilPlayedThenSaysOnceThatItStaysSilent)
     const QtMessageHandler previous = qInstallMessageHandler(CatchLog);
 
     QStringList reported;
-    QtMusicPlayer player([&](const QString& line) { reported << line; });
+    QtMusicPlayer player([&](const QString& line) { reported << line; }, QStringLiteral(TAVRIN_SOUND_MODULE_PATH));
     player.stop();
     EXPECT_FALSE(player.isPlaying());
     EXPECT_FALSE(player.hasPlayers()) << "stop and the state made the players";
