@@ -149,7 +149,7 @@ TEST(DefaultSkinTest, FestivalBackgroundsLeaveTheCaptionsOnCalmGround)
 {
     // Program name and navigation row, title buttons, status line (main window coordinates).
     const QRect captions[] = {{0, 0, 522, 118}, {900, 0, 200, 28}, {0, 698, 1100, 30}};
-    for (const QString festival : {QStringLiteral("圣诞"), QStringLiteral("春节")}) {
+    for (const QString& festival : {QStringLiteral("圣诞"), QStringLiteral("春节")}) {
         const QImage background = SkinPicture::Decode(DefaultSkin().Item(SkinItemNames::FestivalBackground(festival)));
         ASSERT_EQ(background.size(), QSize(1100, 728)) << festival.toStdString();
         for (const QRect& area : captions)
