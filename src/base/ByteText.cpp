@@ -209,6 +209,10 @@ QString CutUtf8ToBytes(const char* utf8, qsizetype size, int n)
         }
         at += length;
     }
+    // The room made above fits the longest cut; a cached head gets its own size.
+    if (cut.capacity() > used + 8) {
+        return QString(reinterpret_cast<const QChar*>(units), used);
+    }
     cut.truncate(used);
     return cut;
 }

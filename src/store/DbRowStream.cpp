@@ -184,7 +184,13 @@ QString DbRowStream::readText(int column) const
 {
     if (sqlite3_value* held = cellOf(rowOf(column), column, SQLITE_TEXT)) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(held));
-        return QString::fromUtf8(text, sqlite3_value_bytes(held));
+        QString read = QString::fromUtf8(text, sqlite3_value_bytes(held));
+        // The decoder makes room for a unit per byte, three times what Chinese text needs;
+        // loaded texts stay in the cache for the whole run.
+        if (read.capacity() > read.size() + 8) {
+            read.squeeze();
+        }
+        return read;
     }
     return value(column).toText();
 }
