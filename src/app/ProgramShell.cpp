@@ -259,8 +259,12 @@ void ProgramShell::setUpTray()
     m_hiddenWindow->setWindowTitle(QStringLiteral("vorbel"));
     m_hiddenWindow->resize(322, 257);
     m_menu = new TrayMenu(m_systemActions, m_hiddenWindow.get());
-    // Only the menu's colours matter: no background picture to decode for a window never shown.
-    m_hiddenWindow->Skin().PaintWindow(m_hiddenWindow->Boxes(), m_hiddenWindow->DefaultPanelArea(), QByteArray(), 0);
+    // Only the menu's colours matter: no background or frame pictures to decode for a window
+    // never shown.
+    SkinEngine::PaintOptions coloursOnly;
+    coloursOnly.frame = false;
+    m_hiddenWindow->Skin().PaintWindow(m_hiddenWindow->Boxes(), m_hiddenWindow->DefaultPanelArea(), QByteArray(), 0,
+                                       coloursOnly);
 
     connect(m_menu, &TrayMenu::todayWindowRequested, this, [this] { m_windows.OpenTodayWindow(); });
     connect(m_menu, &TrayMenu::clockRequested, this, [this] { m_windows.OpenDigitalClock(); });

@@ -210,7 +210,8 @@ void SkinEngine::PaintWindow(const Boxes& boxes, const QRect& panelArea, const Q
         } else {
             m_paintedMarker = -1;
         }
-        addFrameElements(panelArea, width, height, transparency, options.icon);
+        if (options.frame)
+            addFrameElements(panelArea, width, height, transparency, options.icon);
     } else {
         behind = boxes.childBackground ? boxes.childBackground : box;
         if (options.childBoard) {

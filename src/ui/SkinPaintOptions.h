@@ -16,6 +16,8 @@ struct SkinPaintOptions
     DrawingBoard* childBoard = nullptr; // 子窗口背景画板 of the panel
     QImage panelBackground;             // the panel's background picture
     bool icon = true;
+    // Off: no frame pictures (title bar, borders) are decoded, for a window never shown.
+    bool frame = true;
     // Off: neither the box's background picture is set nor the controls themed.
     bool themeControls = true;
     int placement = 1; // AnimationBox::Stretched
