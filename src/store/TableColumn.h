@@ -344,7 +344,8 @@ public:
         for (size_t i = 0; i < N; ++i) {
             const TableColumn<Record>& column = columns[i];
             m_index[i] = rows.columnIndex(QString::fromLatin1(column.name));
-            if (!(column.reads & reads) || column.source != ColumnSource::Field) {
+            // A column the query does not give leaves its field as it is.
+            if (!(column.reads & reads) || column.source != ColumnSource::Field || m_index[i] < 0) {
                 continue;
             }
             Cell& cell = m_taken[m_takenCount++];
@@ -364,7 +365,8 @@ public:
         }
     }
 
-    // The fields of the columns the reads take; the other fields stay as they are. A Head
+    // The fields of the columns the reads take and the query gives; the other fields stay as
+    // they are. A Head
     // column read by a load is cut to LoadHeadBytes on a whole character.
     void read(Record& record) const
     {

@@ -149,7 +149,7 @@ int ReminderManager::ReadDayList(DateTime date, ReminderList& out)
             day.removeLast();
         }
     };
-    if (!readLoaded({}, {}, place, take)) {
+    if (!readLoaded(ReminderTable::DayListStatement(), {}, place, take)) {
         return 0;
     }
     out = std::move(day);

@@ -111,7 +111,8 @@ public:
     void DueRemindersAgain(ReminderList& out);
     void DayList(DateTime date, ReminderList& out) const;
     // The same list read straight from the table, each record prepared as a load prepares it,
-    // without filling the cache: for one look at one day (a command-line query). 1 when read.
+    // without filling the cache: for one look at one day (a command-line query). The records
+    // hold no content, music, program or web page. 1 when read.
     int ReadDayList(DateTime date, ReminderList& out);
     int DayCount(DateTime date) const;
     AdvancePlan AdvanceTime(const ReminderRecord& record) const;

@@ -60,6 +60,20 @@ QString LoadStatement()
     return QStringLiteral("select %1 from txsj order by id").arg(Statements.selectList(ColumnRead::Load));
 }
 
+QString DayListStatement()
+{
+    static const QStringList left = {QStringLiteral("txnr"), QStringLiteral("txyy"), QStringLiteral("txcx"),
+                                     QStringLiteral("txwy")};
+    QStringList columns;
+    for (const auto& column : Columns) {
+        const QString name = QLatin1String(column.name);
+        if ((column.reads & ColumnRead::Load) && column.source == ColumnSource::Field && !left.contains(name)) {
+            columns.append(name);
+        }
+    }
+    return QStringLiteral("select %1 from txsj order by id").arg(columns.join(u','));
+}
+
 QString CountStatement()
 {
     return QStringLiteral("select count(*) from txsj");

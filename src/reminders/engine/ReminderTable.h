@@ -35,6 +35,9 @@ QString DeleteStatement();
 // and the content cut to its first LoadHeadBytes characters (a cache keeps at most that many
 // bytes of it).
 QString LoadStatement();
+// The load's columns without the content and the music, program and web page: what tells on
+// which days a reminder falls and how it shows in a day's list.
+QString DayListStatement();
 
 QString CountStatement();
 QString SelectAllStatement();
