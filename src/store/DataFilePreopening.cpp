@@ -27,30 +27,18 @@ DataFilePreopening::DataFilePreopening(const ProgramHome& home, const QString& k
                                        ReminderFileOpened reminderFileOpened)
 {
     // The reminder file first: the start waits for it before the others.
-    m_reminders.thread = StartOpening(DataFilePath(home, DataFile::Reminders), key, std::move(reminderFileOpened));
-    m_notes.thread = StartOpening(DataFilePath(home, DataFile::Notes), key, {});
-    m_contacts.thread = StartOpening(DataFilePath(home, DataFile::Contacts), key, {});
+    for (const DataFile file : {DataFile::Reminders, DataFile::Notes, DataFile::Contacts}) {
+        of(file).thread = StartOpening(DataFilePath(home, file), key,
+                                       file == DataFile::Reminders ? std::move(reminderFileOpened) : nullptr);
+    }
 }
 
 DataFilePreopening::~DataFilePreopening()
 {
-    for (Opening* opening : {&m_reminders, &m_notes, &m_contacts}) {
-        if (opening->thread.valid())
-            opening->thread.wait();
+    for (Opening& opening : m_openings) {
+        if (opening.thread.valid())
+            opening.thread.wait();
     }
-}
-
-DataFilePreopening::Opening& DataFilePreopening::of(DataFile file)
-{
-    switch (file) {
-    case DataFile::Reminders:
-        return m_reminders;
-    case DataFile::Contacts:
-        return m_contacts;
-    case DataFile::Notes:
-        break;
-    }
-    return m_notes;
 }
 
 DbConnection* DataFilePreopening::take(DataFile file)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <future>
 #include <optional>
@@ -40,11 +41,9 @@ private:
         std::optional<DbConnection> connection;
     };
 
-    Opening& of(DataFile file);
+    Opening& of(DataFile file) { return m_openings[static_cast<size_t>(file)]; }
 
-    Opening m_reminders;
-    Opening m_contacts;
-    Opening m_notes;
+    std::array<Opening, 3> m_openings; // by DataFile
 };
 
 } // namespace tavrin

@@ -1,5 +1,7 @@
 #include "Rc4Stream.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace tavrin {
@@ -50,19 +52,13 @@ void Rc4Stream::Apply(const char* in, char* out, qsizetype length)
 
 void Rc4Stream::Skip(qsizetype length)
 {
-    std::array<uint8_t, 256> state = m_state;
-    uint8_t x = m_x;
-    uint8_t y = m_y;
-    for (qsizetype n = 0; n < length; ++n) {
-        x = static_cast<uint8_t>(x + 1);
-        const uint8_t sx = state[x];
-        y = static_cast<uint8_t>(y + sx);
-        state[x] = state[y];
-        state[y] = sx;
+    // Skips are short (within one noted kilobyte), so the output can go to a scratch block.
+    std::array<char, 1024> scratch{};
+    while (length > 0) {
+        const qsizetype step = std::min<qsizetype>(length, static_cast<qsizetype>(scratch.size()));
+        Apply(scratch.data(), scratch.data(), step);
+        length -= step;
     }
-    m_state = state;
-    m_x = x;
-    m_y = y;
 }
 
 } // namespace tavrin
