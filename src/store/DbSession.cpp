@@ -1,6 +1,7 @@
 #include "DbSession.h"
 
 #include "ReadAheadVfs.h"
+#include "SqlCipherPageProvider.h"
 #include "SqlCipherRawKey.h"
 
 #include <sqlite3.h>
@@ -51,6 +52,7 @@ bool DbSession::openKeyed(const QString& path, const QByteArray& key, OpenMode m
     m_lastError.clear();
     m_busy = false;
     sqlite3* db = nullptr;
+    SqlCipherPageProvider::install();
     // A connection is used by one thread at a time (one opened on a helper thread is handed
     // over whole), so the engine's own locking of every call only costs time: a bulk load
     // makes close to a hundred calls a row.
