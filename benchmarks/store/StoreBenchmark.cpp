@@ -2,6 +2,7 @@
 #include "reminders/engine/ReminderTableColumns.h"
 #include "store/BuiltInDatabase.h"
 #include "store/DbLink.h"
+#include "store/Pbkdf2Sha1.h"
 
 #include <benchmark/benchmark.h>
 
@@ -132,6 +133,30 @@ void BM_OpenDataFile(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenDataFile)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The derivation alone, with the data files' parameters: a 32-byte key, 64,000 iterations.
+void BM_DeriveDataFileKey(benchmark::State& state)
+{
+    const QByteArray passphrase = QStringLiteral(u"※→←↑qbnrwy3↓§№").toUtf8();
+    const QByteArray salt = QByteArray::fromHex("8f3e2a1b4c5d6e7f8091a2b3c4d5e6f7");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Pbkdf2HmacSha1(passphrase, salt, 64000, 32));
+}
+BENCHMARK(BM_DeriveDataFileKey)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The same through the crypto library's compression, what runs where the processor lacks the
+// SHA instructions.
+void BM_DeriveDataFileKeyLibraryCompression(benchmark::State& state)
+{
+    const QByteArray passphrase = QStringLiteral(u"※→←↑qbnrwy3↓§№").toUtf8();
+    const QByteArray salt = QByteArray::fromHex("8f3e2a1b4c5d6e7f8091a2b3c4d5e6f7");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Pbkdf2HmacSha1(passphrase, salt, 64000, 32, Sha1Compression::Library));
+}
+BENCHMARK(BM_DeriveDataFileKeyLibraryCompression)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace tavrin

@@ -1,5 +1,8 @@
 #include "Pbkdf2Sha1.h"
 
+#include "Sha1TwoLanes.h"
+#include "ShaExtensions.h"
+
 // The block-level SHA-1 interface is marked deprecated in OpenSSL 3 but stays exported; it is
 // what lets an iteration cost exactly two compressions.
 #define OPENSSL_SUPPRESS_DEPRECATED
@@ -29,6 +32,33 @@ SHA_CTX PaddedKeyState(const unsigned char* key, unsigned char pad)
     return state;
 }
 
+// A state's words, and a digest as the five big-endian words it is made of (and back).
+Sha1TwoLanes::State StateWords(const SHA_CTX& state)
+{
+    return {state.h0, state.h1, state.h2, state.h3, state.h4};
+}
+
+Sha1TwoLanes::State DigestWords(const Digest& digest)
+{
+    Sha1TwoLanes::State words{};
+    for (size_t i = 0; i < words.size(); ++i)
+        words[i] = uint32_t{digest[4 * i]} << 24 | uint32_t{digest[4 * i + 1]} << 16
+            | uint32_t{digest[4 * i + 2]} << 8 | uint32_t{digest[4 * i + 3]};
+    return words;
+}
+
+Digest WordsDigest(const Sha1TwoLanes::State& words)
+{
+    Digest digest{};
+    for (size_t i = 0; i < words.size(); ++i) {
+        digest[4 * i] = static_cast<unsigned char>(words[i] >> 24);
+        digest[4 * i + 1] = static_cast<unsigned char>(words[i] >> 16);
+        digest[4 * i + 2] = static_cast<unsigned char>(words[i] >> 8);
+        digest[4 * i + 3] = static_cast<unsigned char>(words[i]);
+    }
+    return digest;
+}
+
 // SHA-1 of a 20-byte message following a padded key block: the message, its padding and the
 // length (84 bytes in all) fill exactly one block, so one compression gives the digest.
 class ShortMessageHash
@@ -47,55 +77,107 @@ public:
         std::memcpy(m_block.data(), message.data(), DigestSize);
         SHA_CTX state = start;
         SHA1_Transform(&state, m_block.data());
-        const SHA_LONG words[5] = {state.h0, state.h1, state.h2, state.h3, state.h4};
-        for (size_t i = 0; i < 5; ++i) {
-            message[4 * i] = static_cast<unsigned char>(words[i] >> 24);
-            message[4 * i + 1] = static_cast<unsigned char>(words[i] >> 16);
-            message[4 * i + 2] = static_cast<unsigned char>(words[i] >> 8);
-            message[4 * i + 3] = static_cast<unsigned char>(words[i]);
-        }
+        message = WordsDigest(StateWords(state));
     }
 
 private:
     std::array<unsigned char, BlockSize> m_block{};
 };
 
-} // namespace
-
-QByteArray Pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, int iterations, int length)
+// The output blocks' chains under one password: a block's U1 from the salt and its number, then
+// the iterations.
+class KeyChains
 {
-    std::array<unsigned char, BlockSize> key{};
-    if (password.size() > BlockSize)
-        SHA1(reinterpret_cast<const unsigned char*>(password.constData()), static_cast<size_t>(password.size()),
-             key.data());
-    else
-        std::memcpy(key.data(), password.constData(), static_cast<size_t>(password.size()));
-    const SHA_CTX inner = PaddedKeyState(key.data(), 0x36);
-    const SHA_CTX outer = PaddedKeyState(key.data(), 0x5C);
-    ShortMessageHash shortHash;
+public:
+    KeyChains(const QByteArray& password, const QByteArray& salt, int iterations)
+        : m_salt(salt)
+        , m_iterations(iterations)
+    {
+        std::array<unsigned char, BlockSize> key{};
+        if (password.size() > BlockSize)
+            SHA1(reinterpret_cast<const unsigned char*>(password.constData()), static_cast<size_t>(password.size()),
+                 key.data());
+        else
+            std::memcpy(key.data(), password.constData(), static_cast<size_t>(password.size()));
+        m_inner = PaddedKeyState(key.data(), 0x36);
+        m_outer = PaddedKeyState(key.data(), 0x5C);
+    }
 
-    QByteArray out;
-    out.reserve(length);
-    for (uint32_t blockIndex = 1; out.size() < length; ++blockIndex) {
+    Digest firstU(uint32_t blockIndex)
+    {
         const unsigned char index[4] = {static_cast<unsigned char>(blockIndex >> 24),
                                         static_cast<unsigned char>(blockIndex >> 16),
                                         static_cast<unsigned char>(blockIndex >> 8),
                                         static_cast<unsigned char>(blockIndex)};
         Digest u{};
-        SHA_CTX state = inner;
-        SHA1_Update(&state, salt.constData(), static_cast<size_t>(salt.size()));
+        SHA_CTX state = m_inner;
+        SHA1_Update(&state, m_salt.constData(), static_cast<size_t>(m_salt.size()));
         SHA1_Update(&state, index, sizeof index);
         SHA1_Final(u.data(), &state);
-        shortHash.hash(outer, u);
+        m_shortHash.hash(m_outer, u);
+        return u;
+    }
+
+    Digest sum(uint32_t blockIndex)
+    {
+        Digest u = firstU(blockIndex);
         Digest sum = u;
-        for (int i = 1; i < iterations; ++i) {
-            shortHash.hash(inner, u);
-            shortHash.hash(outer, u);
+        for (int i = 1; i < m_iterations; ++i) {
+            m_shortHash.hash(m_inner, u);
+            m_shortHash.hash(m_outer, u);
             for (size_t k = 0; k < sum.size(); ++k)
                 sum[k] ^= u[k];
         }
-        out.append(reinterpret_cast<const char*>(sum.data()),
-                   std::min<qsizetype>(DigestSize, length - out.size()));
+        return sum;
+    }
+
+    // Two blocks' chains at once; needs the processor's SHA instructions.
+    std::array<Digest, 2> sumsTwoLanes(uint32_t firstIndex)
+    {
+        const Sha1TwoLanes::Pair sums = Sha1TwoLanes::pbkdf2Sums(
+            StateWords(m_inner), StateWords(m_outer),
+            {DigestWords(firstU(firstIndex)), DigestWords(firstU(firstIndex + 1))}, m_iterations);
+        return {WordsDigest(sums[0]), WordsDigest(sums[1])};
+    }
+
+private:
+    QByteArray m_salt;
+    int m_iterations;
+    SHA_CTX m_inner;
+    SHA_CTX m_outer;
+    ShortMessageHash m_shortHash;
+};
+
+void AppendBlock(QByteArray& out, const Digest& block, int length)
+{
+    out.append(reinterpret_cast<const char*>(block.data()), std::min<qsizetype>(DigestSize, length - out.size()));
+}
+
+} // namespace
+
+QByteArray Pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, int iterations, int length)
+{
+    return Pbkdf2HmacSha1(password, salt, iterations, length,
+                          ProcessorHasShaExtensions() ? Sha1Compression::TwoLanes : Sha1Compression::Library);
+}
+
+QByteArray Pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, int iterations, int length,
+                          Sha1Compression compression)
+{
+    const bool twoLanes = compression == Sha1Compression::TwoLanes && ProcessorHasShaExtensions();
+    KeyChains chains(password, salt, iterations);
+    QByteArray out;
+    out.reserve(length);
+    for (uint32_t blockIndex = 1; out.size() < length;) {
+        // A pair runs in the two lanes only when both of its blocks are wanted.
+        if (twoLanes && length - out.size() > DigestSize) {
+            for (const Digest& block : chains.sumsTwoLanes(blockIndex))
+                AppendBlock(out, block, length);
+            blockIndex += 2;
+        } else {
+            AppendBlock(out, chains.sum(blockIndex), length);
+            ++blockIndex;
+        }
     }
     return out;
 }

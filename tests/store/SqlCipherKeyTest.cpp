@@ -24,15 +24,32 @@ QByteArray LibraryPbkdf2(const QByteArray& password, const QByteArray& salt, int
     return out;
 }
 
-TEST(Pbkdf2HmacSha1Test, MatchesThePublishedVectors)
+// Both ways of running the compressions. Without the SHA instructions the two-lane one runs
+// as the library's; Sha1TwoLanesTest is skipped then, which shows it.
+constexpr Sha1Compression Compressions[] = {Sha1Compression::Library, Sha1Compression::TwoLanes};
+
+const char* CompressionName(Sha1Compression compression)
 {
-    EXPECT_EQ(Pbkdf2HmacSha1("password", "salt", 1, 20).toHex(), "0c60c80f961f0e71f3a9b524af6012062fe037a6");
-    EXPECT_EQ(Pbkdf2HmacSha1("password", "salt", 4096, 20).toHex(), "4b007901b765489abead49d926f721d065a429c1");
-    EXPECT_EQ(Pbkdf2HmacSha1("passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 25).toHex(),
-              "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038");
+    return compression == Sha1Compression::TwoLanes ? "two lanes" : "library";
 }
 
-// Keys around the hash's block size, salts of other lengths and outputs over one digest.
+TEST(Pbkdf2HmacSha1Test, MatchesThePublishedVectors)
+{
+    for (const Sha1Compression compression : Compressions) {
+        SCOPED_TRACE(CompressionName(compression));
+        EXPECT_EQ(Pbkdf2HmacSha1("password", "salt", 1, 20, compression).toHex(),
+                  "0c60c80f961f0e71f3a9b524af6012062fe037a6");
+        EXPECT_EQ(Pbkdf2HmacSha1("password", "salt", 4096, 20, compression).toHex(),
+                  "4b007901b765489abead49d926f721d065a429c1");
+        EXPECT_EQ(Pbkdf2HmacSha1("passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 25,
+                                 compression)
+                      .toHex(),
+                  "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038");
+    }
+}
+
+// Keys around the hash's block size, salts of other lengths and outputs over one digest: one
+// block, a pair, a pair and one more, two pairs (the two-lane way takes blocks in pairs).
 TEST(Pbkdf2HmacSha1Test, AgreesWithTheCryptoLibrary)
 {
     const QByteArray programKey = DatabaseKeyBytes(StoreTestFolder::key());
@@ -40,11 +57,17 @@ TEST(Pbkdf2HmacSha1Test, AgreesWithTheCryptoLibrary)
                                        QByteArray(100, '\x9f')}) {
         for (const QByteArray& salt : {QByteArray(), QByteArray(16, '\x3a'), QByteArray("a salt of thirty bytes ..")}) {
             for (const int iterations : {1, 2, 1000}) {
-                for (const int length : {20, 32, 45}) {
-                    EXPECT_EQ(Pbkdf2HmacSha1(password, salt, iterations, length),
-                              LibraryPbkdf2(password, salt, iterations, length))
+                for (const int length : {20, 32, 45, 80}) {
+                    const QByteArray expected = LibraryPbkdf2(password, salt, iterations, length);
+                    EXPECT_EQ(Pbkdf2HmacSha1(password, salt, iterations, length), expected)
                         << password.size() << " byte key, " << salt.size() << " byte salt, " << iterations
                         << " iterations, " << length << " bytes";
+                    for (const Sha1Compression compression : Compressions) {
+                        EXPECT_EQ(Pbkdf2HmacSha1(password, salt, iterations, length, compression), expected)
+                            << CompressionName(compression) << ", " << password.size() << " byte key, "
+                            << salt.size() << " byte salt, " << iterations << " iterations, " << length
+                            << " bytes";
+                    }
                 }
             }
         }
