@@ -53,7 +53,7 @@ int ReminderManager::OpenStoreReadOnly(const QString& path, const QString& key)
     if (!m_link.connection.open(path, key)) {
         return 0;
     }
-    if (!m_link.connection.execute(QStringLiteral("pragma query_only=1"))) {
+    if (!m_link.connection.execute(QStringLiteral("pragma query_only=1")) || !m_link.connection.execute(QStringLiteral("pragma cache_size=-64"))) {
         m_link.connection.close();
         return 0;
     }
@@ -142,11 +142,16 @@ int ReminderManager::LoadReminders(ReminderPreload& preload)
 int ReminderManager::ReadDayList(DateTime date, ReminderList& out)
 {
     ReminderList day;
-    // Every row is read into the list; one that does not occur on the day goes again at once.
-    const auto place = [&day]() -> ReminderRecord& { return day.emplace_back(); };
+    // Every row is read into one scratch record, made afresh so that nothing of the row before
+    // stays; only those of the day are kept, so a large table costs no record of its own a row.
+    ReminderRecord scratch;
+    const auto place = [&scratch]() -> ReminderRecord& {
+        scratch = ReminderRecord();
+        return scratch;
+    };
     const auto take = [&day, date](ReminderRecord& record) {
-        if (!OccursOnDay(record, date)) {
-            day.removeLast();
+        if (OccursOnDay(record, date)) {
+            day.append(record);
         }
     };
     if (!readLoaded(ReminderTable::DayListStatement(), {}, place, take)) {
