@@ -64,19 +64,23 @@ bool DesktopWindows::IsMainWindowVisible() const
     return m_main && m_main->isVisible();
 }
 
+MainWindow* DesktopWindows::ensureMain()
+{
+    CreateMainWindow();
+    return m_main;
+}
+
 void DesktopWindows::ShowMainWindow()
 {
     if (m_destroyed)
         return;
-    if (m_main)
-        m_main->Present();
-    else
-        emit mainWindowRequested();
+    if (MainWindow* main = ensureMain())
+        main->Present();
 }
 
 void DesktopWindows::ShowMainWindowCentred()
 {
-    if (m_destroyed || !m_main)
+    if (m_destroyed || !ensureMain())
         return;
     m_main->PlaceCentred();
     m_main->Present();
@@ -84,7 +88,7 @@ void DesktopWindows::ShowMainWindowCentred()
 
 bool DesktopWindows::RunCloseCommand()
 {
-    if (m_destroyed || !m_main)
+    if (m_destroyed || !ensureMain())
         return false;
     m_main->RunCloseCommand();
     return true;
@@ -92,7 +96,7 @@ bool DesktopWindows::RunCloseCommand()
 
 void DesktopWindows::AddReminder()
 {
-    if (m_destroyed || !m_main)
+    if (m_destroyed || !ensureMain())
         return;
     m_main->Present();
     m_main->AddReminderFromTray();
@@ -233,7 +237,7 @@ void DesktopWindows::OpenReminderEditor(int32_t id, bool copy)
     if (!m_editor) {
         // Made once and hidden when closed, so that the next opening finds what it left;
         // while it shows, the main window waits for it.
-        m_editor = new ReminderEditor(m_context->services, m_context->reminders, m_main);
+        m_editor = new ReminderEditor(m_context->services, m_context->reminders, ensureMain());
         m_editor->setWindowFlag(Qt::Window);
         m_editor->setWindowModality(Qt::WindowModal);
         connect(m_editor, &ReminderEditor::reminderChanged, this, [this](const ReminderRecord& reminder) {

@@ -87,8 +87,6 @@ public:
     ReminderPopup* PopupWindow() const { return m_popup.Window(); }
 
 signals:
-    // The main window was asked for before it was made.
-    void mainWindowRequested();
     // The digital clock has closed, by its menu or otherwise.
     void clockClosed();
 
@@ -96,6 +94,8 @@ private:
     // Makes the window in the slot the first time, closed windows deleting themselves.
     template <typename Window, typename... Args> Window* ensure(QPointer<Window>& slot, Args&&... args);
     bool canOpen() const;
+    // The main window, made now if it is not there yet; null once the windows are gone.
+    MainWindow* ensureMain();
     // The drop-down calendar under a point of its owner; a picked day goes to picked.
     void openDatePicker(QWidget* owner, QPoint globalAt, DateTime shown, std::function<void(DateTime)> picked);
     SplashWindow* splash();

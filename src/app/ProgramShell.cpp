@@ -136,8 +136,7 @@ ProgramShell::StartResult ProgramShell::Start()
     // The start at logon.
     checkLogonStart();
 
-    // The main window (hidden), today's window and the clock when configured.
-    m_windows.CreateMainWindow();
+    // Today's window and the clock when configured; the main window is made when first needed.
     if (m_startup.todayWindowAtStart)
         m_windows.OpenTodayWindow();
     if (m_startup.clockAtStart)

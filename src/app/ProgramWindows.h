@@ -22,7 +22,8 @@ public:
     // The skin, the message windows and the data objects are there; no window is made before.
     virtual void Attach(const ProgramContext& context) = 0;
 
-    // Start-up: the main window is created hidden.
+    // Makes the main window, hidden, if it is not there yet. The start leaves it to the first
+    // call that shows or needs it, so the tray comes up without building it.
     virtual void CreateMainWindow() = 0;
     virtual bool IsMainWindowVisible() const = 0;
     // Visible, restored and in front: the tray's left click, a second start, the splash's end.

@@ -4,6 +4,7 @@
 #include "WindowRig.h"
 
 #include "app/DesktopWindows.h"
+#include "mainwindow/MainWindow.h"
 #include "app/SplashWindow.h"
 #include "base/Clock.h"
 #include "platform/standin/StandInPlatform.h"
@@ -70,7 +71,7 @@ private slots:
 
     void theSplashShowsTheMainWindowAtItsFifthTick()
     {
-        QSignalSpy shown(m_windows.get(), &DesktopWindows::mainWindowRequested);
+        const auto mainShown = [this] { return m_windows->Main() && m_windows->Main()->isVisible(); };
         m_windows->OpenSplash();
         SplashWindow* splash = m_windows->Splash();
         QVERIFY(m_windows->IsSplashMode());
@@ -81,16 +82,15 @@ private slots:
         QVERIFY(splash->isVisible());
         for (int tick = 1; tick < SplashWindow::SplashTicks; ++tick)
             splash->Tick();
-        QCOMPARE(shown.count(), 0);
+        QVERIFY(!m_windows->Main());
         splash->Tick();
-        QCOMPARE(shown.count(), 1);
+        QVERIFY(mainShown());
         QVERIFY(!m_windows->IsSplashMode());
         QTRY_VERIFY(!m_windows->Splash());
     }
 
     void aboutDuringTheSplashStopsItsCountAndClosesOnALeftClick()
     {
-        QSignalSpy shown(m_windows.get(), &DesktopWindows::mainWindowRequested);
         m_windows->OpenSplash();
         m_windows->OpenAbout();
         SplashWindow* about = m_windows->Splash();
@@ -98,7 +98,7 @@ private slots:
         QVERIFY(!about->IsTimerRunning());
         for (int tick = 0; tick < 6; ++tick)
             about->Tick();
-        QCOMPARE(shown.count(), 0);
+        QVERIFY(!m_windows->Main());
         about->BackgroundBox()->canvasReleased(Qt::RightButton, QPoint(200, 100));
         QVERIFY(about->isVisible());
         about->BackgroundBox()->canvasReleased(Qt::LeftButton, QPoint(200, 100));

@@ -192,8 +192,7 @@ private slots:
         auto shell = start(setup({}));
         QVERIFY(shell);
         QVERIFY(!shell->IsLogonStart());
-        QCOMPARE(m_windows.calls, (QStringList{QStringLiteral("attach"), QStringLiteral("splash"),
-                                               QStringLiteral("create")}));
+        QCOMPARE(m_windows.calls, (QStringList{QStringLiteral("attach"), QStringLiteral("splash")}));
     }
 
     void logonStartShowsNoSplashAndStartsTheTicksAndTheTray()
@@ -205,8 +204,8 @@ private slots:
         QVERIFY(shell->Tray()->isVisible());
         QCOMPARE(shell->Tray()->toolTip(), QStringLiteral("Tavrin(普及版)"));
         QVERIFY(!shell->IsTrayHidden());
-        // The main window is created (hidden) and nothing else opens by default.
-        QCOMPARE(m_windows.calls, (QStringList{QStringLiteral("attach"), QStringLiteral("create")}));
+        // Nothing opens by default, not even the hidden main window: it is made when first shown.
+        QCOMPARE(m_windows.calls, (QStringList{QStringLiteral("attach")}));
         // A left click on the icon shows the main window; a double click adds nothing.
         shell->Tray()->activated(QSystemTrayIcon::Trigger);
         shell->Tray()->activated(QSystemTrayIcon::DoubleClick);
@@ -284,8 +283,8 @@ private slots:
         setSetting("gjsz", "kjxstx", "1");
         auto shell = start(setup());
         QVERIFY(shell);
-        QCOMPARE(m_windows.calls, (QStringList{QStringLiteral("attach"), QStringLiteral("create"),
-                                               QStringLiteral("today"), QStringLiteral("clock")}));
+        QCOMPARE(m_windows.calls, (QStringList{QStringLiteral("attach"), QStringLiteral("today"),
+                                               QStringLiteral("clock")}));
     }
 
     void trayMenuHoldsItsItemsInOrder()
@@ -316,7 +315,7 @@ private slots:
 
         for (const char* item : {"显示数字时钟", "帮助说明", "添加定时提醒", "显示今日提醒窗口", "关于"})
             shell->Menu()->Item(QString::fromUtf8(item))->trigger();
-        QCOMPARE(m_windows.calls.mid(2), (QStringList{QStringLiteral("clock"), QStringLiteral("help"),
+        QCOMPARE(m_windows.calls.mid(1), (QStringList{QStringLiteral("clock"), QStringLiteral("help"),
                                                       QStringLiteral("add"), QStringLiteral("today"),
                                                       QStringLiteral("about")}));
         shell->Menu()->Item(QStringLiteral("停止音乐播放"))->trigger();
