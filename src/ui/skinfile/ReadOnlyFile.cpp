@@ -20,15 +20,12 @@ ReadOnlyFile::~ReadOnlyFile()
         ::close(m_descriptor);
 }
 
-QByteArray ReadOnlyFile::ReadAll() const
+qint64 ReadOnlyFile::Size() const
 {
     struct stat info {};
     if (m_descriptor < 0 || ::fstat(m_descriptor, &info) != 0 || !S_ISREG(info.st_mode))
-        return {};
-    QByteArray bytes(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
-    if (!ReadAt(0, bytes.data(), bytes.size()))
-        return {};
-    return bytes;
+        return -1;
+    return static_cast<qint64>(info.st_size);
 }
 
 bool ReadOnlyFile::ReadAt(qint64 offset, char* to, qsizetype length) const

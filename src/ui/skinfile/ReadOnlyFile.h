@@ -17,8 +17,8 @@ public:
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
     bool IsOpen() const { return m_descriptor >= 0; }
-    // The whole file as it is now; empty when it cannot be read.
-    QByteArray ReadAll() const;
+    // The file's size now; -1 when it is not an open regular file.
+    qint64 Size() const;
     // Fills length bytes at to from offset on; false when the file ends (or fails) first.
     bool ReadAt(qint64 offset, char* to, qsizetype length) const;
 

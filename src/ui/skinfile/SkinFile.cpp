@@ -3,10 +3,9 @@
 #include "Rc4Cipher.h"
 #include "Rc4Stream.h"
 #include "ReadOnlyFile.h"
+#include "SkinEntryScanner.h"
 
 #include "base/ByteText.h"
-
-#include <QByteArrayMatcher>
 
 #include <algorithm>
 #include <memory>
@@ -25,63 +24,14 @@ QByteArray SkinFile::NameSeparator()
 
 namespace {
 
-// One entry's name and where its data lies in the deciphered text.
-struct EntryPlace
-{
-    QString name;
-    qsizetype dataStart = 0;
-    qsizetype dataLength = 0;
-};
-
-// Splits deciphered bytes into entries; fewer than two entries gives nullopt.
-std::optional<QList<EntryPlace>> FindEntries(QByteArrayView plain)
-{
-    const QByteArray entrySeparator = SkinFile::EntrySeparator();
-    const QByteArray nameSeparator = SkinFile::NameSeparator();
-
-    // The pictures make the file megabytes long: a skipping search runs through them faster.
-    const QByteArrayMatcher entryMatcher(entrySeparator);
-    const QByteArrayMatcher nameMatcher(nameSeparator);
-    QList<std::pair<qsizetype, qsizetype>> pieces; // start and length in plain
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype at = entryMatcher.indexIn(plain, start);
-        if (at < 0) {
-            pieces.append({start, plain.size() - start});
-            break;
-        }
-        pieces.append({start, at - start});
-        start = at + entrySeparator.size();
-    }
-    if (pieces.size() < 2)
-        return std::nullopt;
-
-    QList<EntryPlace> entries;
-    entries.reserve(pieces.size());
-    for (const auto& [pieceStart, pieceLength] : std::as_const(pieces)) {
-        // Everything after the first name separator is data, so picture bytes that happen
-        // to contain the separator survive whole.
-        const QByteArrayView piece = plain.sliced(pieceStart, pieceLength);
-        const qsizetype at = nameMatcher.indexIn(piece);
-        if (at < 0) {
-            entries.append({FromGb18030(piece.toByteArray()), pieceStart + pieceLength, 0});
-        } else {
-            const qsizetype dataStart = at + nameSeparator.size();
-            entries.append({FromGb18030(piece.first(at).toByteArray()), pieceStart + dataStart,
-                            pieceLength - dataStart});
-        }
-    }
-    return entries;
-}
-
 bool StartsWithExpectedText(const SkinStore& store, const QString& expectedText)
 {
     return store.ItemAt(0) == ToGb18030(expectedText);
 }
 
-// Deciphering the file in steps of this many bytes, the cipher's state is noted before each
-// step: a large item's state is then found from the note before it, a part of one step on.
-constexpr qsizetype CipherNoteStep = 1024;
+// The file is read and deciphered a block at a time, and the cipher's state is noted before
+// each block: a large item's state is then found from the note before it, a part of a block on.
+constexpr qsizetype BlockSize = 8192;
 
 } // namespace
 
@@ -91,28 +41,37 @@ std::optional<SkinStore> SkinFile::Read(const QString& path, const QByteArray& k
     if (!cipher)
         return std::nullopt;
     auto file = std::make_shared<ReadOnlyFile>(path);
-    QByteArray plain = file->ReadAll(); // deciphered in place below
+    const qint64 size = file->Size();
+    if (size < 0)
+        return std::nullopt;
 
+    // One small block, used again and again, rather than a buffer of the whole file.
     QList<Rc4Stream> notes;
-    notes.reserve(plain.size() / CipherNoteStep + 1);
-    for (qsizetype at = 0; at < plain.size(); at += CipherNoteStep) {
+    notes.reserve(size / BlockSize + 1);
+    QByteArray block(BlockSize, Qt::Uninitialized);
+    SkinEntryScanner scanner(InMemoryLimit);
+    for (qint64 at = 0; at < size; at += BlockSize) {
         notes.append(*cipher);
-        const qsizetype length = std::min(CipherNoteStep, plain.size() - at);
-        cipher->Apply(plain.constData() + at, plain.data() + at, length);
+        const qsizetype length = static_cast<qsizetype>(std::min<qint64>(BlockSize, size - at));
+        if (!file->ReadAt(at, block.data(), length))
+            return std::nullopt;
+        cipher->Apply(block.constData(), block.data(), length);
+        scanner.Feed(QByteArrayView(block.constData(), length));
     }
+    scanner.Finish();
 
-    const std::optional<QList<EntryPlace>> entries = FindEntries(plain);
-    if (!entries)
+    const QList<SkinEntryScanner::Entry>& entries = scanner.Entries();
+    if (entries.size() < 2)
         return std::nullopt;
     SkinStore store;
-    for (const EntryPlace& entry : *entries) {
-        if (entry.dataLength <= InMemoryLimit) {
-            store.Append(entry.name, plain.sliced(entry.dataStart, entry.dataLength));
+    for (const SkinEntryScanner::Entry& entry : entries) {
+        if (entry.held) {
+            store.Append(entry.name, entry.data);
             continue;
         }
-        Rc4Stream there = notes.at(entry.dataStart / CipherNoteStep);
-        there.Skip(entry.dataStart % CipherNoteStep);
-        store.AppendInFile(entry.name, {entry.dataStart, entry.dataLength, there});
+        Rc4Stream there = notes.at(static_cast<qsizetype>(entry.dataStart / BlockSize));
+        there.Skip(static_cast<qsizetype>(entry.dataStart % BlockSize));
+        store.AppendInFile(entry.name, {entry.dataStart, static_cast<qsizetype>(entry.dataLength), there});
     }
     store.KeepFile(std::move(file));
     if (!StartsWithExpectedText(store, expectedText))
@@ -134,12 +93,14 @@ std::optional<SkinStore> SkinFile::FromBytes(const QByteArray& fileBytes, const 
 
 std::optional<SkinStore> SkinFile::SplitEntries(const QByteArray& plain)
 {
-    const std::optional<QList<EntryPlace>> entries = FindEntries(plain);
-    if (!entries)
+    SkinEntryScanner scanner(plain.size());
+    scanner.Feed(plain);
+    scanner.Finish();
+    if (scanner.Entries().size() < 2)
         return std::nullopt;
     SkinStore store;
-    for (const EntryPlace& entry : *entries)
-        store.Append(entry.name, plain.sliced(entry.dataStart, entry.dataLength));
+    for (const SkinEntryScanner::Entry& entry : scanner.Entries())
+        store.Append(entry.name, entry.data);
     return store;
 }
 
