@@ -2,6 +2,7 @@
 #include "store/DbConnection.h"
 #include "store/DbLink.h"
 #include "store/DbRecordset.h"
+#include "store/PageCacheScope.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,20 @@ TEST_F(DbConnectionTest, RecordsetFollowsItsConnection)
 
     DbConnection closed;
     EXPECT_EQ(orphan.attach(closed), 0);
+}
+
+TEST_F(DbConnectionTest, APageCacheScopeHoldsItsSizeUntilItEnds)
+{
+    const auto cacheSize = [this] {
+        EXPECT_EQ(link.recordset.openQuery(QStringLiteral("pragma cache_size")), 1);
+        return link.recordset.field(0).toInt32();
+    };
+    EXPECT_EQ(cacheSize(), -PageCacheScope::UsualKiB);
+    {
+        const PageCacheScope scan(link.connection, PageCacheScope::ScanKiB);
+        EXPECT_EQ(cacheSize(), -PageCacheScope::ScanKiB);
+    }
+    EXPECT_EQ(cacheSize(), -PageCacheScope::UsualKiB);
 }
 
 TEST(DbValue, ReadsAsTheReaderAsks)

@@ -8,6 +8,7 @@
 #include "base/DateTime.h"
 #include "store/DbConnection.h"
 #include "store/DbRowStream.h"
+#include "store/PageCacheScope.h"
 #include "store/TableColumn.h"
 
 #include <QString>
@@ -31,6 +32,9 @@ template <typename Place, typename Take>
 bool ReadLoadedRows(DbConnection& connection, const QString& sql, const DbParams& params, DateTime now,
                     Place&& place, Take&& take, std::vector<DroppedSnooze>& dropped)
 {
+    // A read of the whole table goes through each page once: a small page cache serves it as
+    // well as the usual one, without first making (and touching) megabytes of pages.
+    const PageCacheScope smallCache(connection, PageCacheScope::ScanKiB);
     DbRowStream rows(connection, sql.isEmpty() ? ReminderTable::LoadStatement() : sql, params);
     const TableStreamReader reader(rows, ReminderTable::Columns, ColumnRead::Load);
     while (rows.next()) {

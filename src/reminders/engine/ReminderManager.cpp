@@ -53,7 +53,7 @@ int ReminderManager::OpenStoreReadOnly(const QString& path, const QString& key)
     if (!m_link.connection.open(path, key)) {
         return 0;
     }
-    if (!m_link.connection.execute(QStringLiteral("pragma query_only=1")) || !m_link.connection.execute(QStringLiteral("pragma cache_size=-64"))) {
+    if (!m_link.connection.execute(QStringLiteral("pragma query_only=1"))) {
         m_link.connection.close();
         return 0;
     }
