@@ -42,6 +42,7 @@ ProgramShell::ProgramShell(Setup setup, PlatformServices services, const Clock& 
     : QObject(parent),
       m_setup(std::move(setup)),
       m_services(services),
+      m_wallClock(wallClock),
       m_windows(windows),
       m_instance(m_setup.runtimeDir),
       m_settings(m_setup.home.configPath()),
@@ -49,7 +50,6 @@ ProgramShell::ProgramShell(Setup setup, PlatformServices services, const Clock& 
       m_state(m_liveSettings),
       m_tickClock(wallClock),
       m_reminders(m_tickClock),
-      m_preload(wallClock),
       m_systemActions(services.power, services.session, services.monitor),
       m_countdown(m_systemActions),
       m_silentActions(services.music, services.launcher),
@@ -92,10 +92,11 @@ ProgramShell::StartResult ProgramShell::Start()
         break;
     }
 
-    // The data files' keys take long to derive: their threads start now and run beside the
-    // steps before the data files.
-    m_preopening = std::make_unique<DataFilePreopening>(
-        m_setup.home, ReadDatabaseKey(m_settings), [this](DbConnection& connection) { m_preload.Read(connection); });
+    // The data files' keys take long to derive: their threads run beside the steps before the
+    // data files, from the program's first moments when main started them for this home.
+    m_dataOpening = std::move(m_setup.dataOpening);
+    if (!m_dataOpening || m_dataOpening->homeRoot() != m_setup.home.root())
+        m_dataOpening = std::make_shared<StartupDataOpening>(m_setup.home, ReadDatabaseKey(m_settings), m_wallClock);
 
     // The command line.
     m_logonStart = !m_setup.words.isEmpty() && m_setup.words.first() == QStringLiteral("aa");
@@ -217,12 +218,12 @@ bool ProgramShell::openData()
         [this](const QString& path, const QString& fileKey, DbConnection* preopened) {
             return m_reminders.OpenStore(path, fileKey, preopened);
         },
-        m_notes, m_contacts, m_messages->MessageSink(), m_preopening.get());
-    m_preopening.reset();
+        m_notes, m_contacts, m_messages->MessageSink(), &m_dataOpening->preopening());
     if (outcome == OpeningOutcome::EndProgram)
         return false;
     if (m_reminders.isOpen())
-        m_reminders.LoadReminders(m_preload);
+        m_reminders.LoadReminders(m_dataOpening->preload());
+    m_dataOpening.reset();
     if (const std::optional<PermissionFlags> flags = m_reminders.ReadPermissions())
         m_state.SetPermissions(*flags);
     return true;

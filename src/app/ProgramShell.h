@@ -4,7 +4,7 @@
 
 #include "platform/PlatformServices.h"
 #include "reminders/engine/ReminderManager.h"
-#include "reminders/engine/ReminderPreload.h"
+#include "StartupDataOpening.h"
 #include "reminders/engine/firing/ManagerReminderSource.h"
 #include "reminders/engine/firing/MonitorTick.h"
 #include "reminders/engine/firing/ReminderTick.h"
@@ -64,6 +64,9 @@ public:
         QIcon trayIcon;
         // Off where there is no X server to grab Ctrl+F9 from.
         bool hotKey = true;
+        // The data files' opening when it started before the shell, for this home; the start
+        // takes it once it is the one running copy, or starts its own.
+        std::shared_ptr<StartupDataOpening> dataOpening;
     };
 
     enum class StartResult { Running, SecondCopy, Failed };
@@ -128,6 +131,7 @@ private:
 
     Setup m_setup;
     PlatformServices m_services;
+    const Clock& m_wallClock;
     ProgramWindows& m_windows;
     SingleInstance m_instance;
     SettingsFile m_settings;
@@ -148,10 +152,8 @@ private:
     ReminderManager m_reminders;
     DbLink m_notes;
     DbLink m_contacts;
-    // The data files opened side by side from the start on; the thread of the reminder file
-    // reads every reminder into the preload.
-    ReminderPreload m_preload;
-    std::unique_ptr<DataFilePreopening> m_preopening;
+    // The data files opened side by side from the start on, until the data-file step takes them.
+    std::shared_ptr<StartupDataOpening> m_dataOpening;
 
     SystemActions m_systemActions;
     ShutdownCountdown m_countdown;

@@ -3,8 +3,11 @@
 #include "LogonStart.h"
 #include "DesktopWindows.h"
 #include "settings/ProgramHome.h"
+#include "settings/SettingsFile.h"
+#include "store/DatabaseKey.h"
 #include "ProgramShell.h"
 #include "SingleInstance.h"
+#include "StartupDataOpening.h"
 #include "settings/ProgramVersion.h"
 
 #include "base/Clock.h"
@@ -42,8 +45,19 @@ int main(int argc, char* argv[])
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i)
         rawArguments << QString::fromLocal8Bit(argv[i]);
-    if (Answered(CommandLine::Parse(rawArguments)))
+    const CommandLine early = CommandLine::Parse(rawArguments);
+    if (Answered(early))
         return 0;
+
+    // The data files' keys take long to derive and the toolkit long to set up: the files start
+    // opening first. The start uses this only if the toolkit's options left the same home.
+    SystemClock clock;
+    std::shared_ptr<StartupDataOpening> dataOpening;
+    if (early.action == CommandLine::Action::Run) {
+        const ProgramHome earlyHome = ProgramHome::resolve(early.home);
+        dataOpening = std::make_shared<StartupDataOpening>(
+            earlyHome, ReadDatabaseKey(SettingsFile(earlyHome.configPath())), clock);
+    }
 
     QApplication app(argc, argv);
     // Window titles in Chinese under any locale, the POSIX one included.
@@ -80,8 +94,8 @@ int main(int argc, char* argv[])
     setup.hotKey = QGuiApplication::platformName() == QStringLiteral("xcb");
     QApplication::setWindowIcon(setup.trayIcon);
 
+    setup.dataOpening = std::move(dataOpening);
     LinuxPlatform platform;
-    SystemClock clock;
     DesktopWindows windows;
     ProgramShell shell(setup, platform.services(), clock, windows);
     QObject::connect(&shell, &ProgramShell::exited, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -3,6 +3,7 @@
 #include "app/AutostartEntry.h"
 #include "app/ProgramDataTables.h"
 #include "app/ProgramShell.h"
+#include "app/StartupDataOpening.h"
 #include "app/ProgramWindows.h"
 #include "app/TrayMenu.h"
 
@@ -157,9 +158,9 @@ private:
     }
 
     // The reminder file, made before the start with the reminder in it.
-    bool seed(ReminderRecord reminder)
+    bool seed(ReminderRecord reminder, const QString& homeRoot = {})
     {
-        const ProgramHome home(homeDir());
+        const ProgramHome home(homeRoot.isEmpty() ? homeDir() : homeRoot);
         if (!home.ensureExists())
             return false;
         ReminderManager manager(m_clock);
@@ -374,6 +375,32 @@ private slots:
         QVERIFY(!shell->IsTicking());
         QVERIFY(!shell->Tray()->isVisible());
         QCOMPARE(m_windows.calls.filter(QStringLiteral("destroy")), QStringList{QStringLiteral("destroy all")});
+    }
+
+    // The data files may start opening before the shell is made; the start takes that opening
+    // only for its own home.
+    void anEarlyOpeningIsTakenOnlyForTheShellsOwnHome()
+    {
+        const DateTime at = DateTime::fromParts(2024, 3, 5, 9, 0, 2);
+        QVERIFY(seed(dueAt(at)));
+        const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+        QVERIFY(seed(dueAt(at), elsewhere) && seed(dueAt(at), elsewhere));
+
+        ProgramShell::Setup own = setup();
+        own.dataOpening = std::make_shared<StartupDataOpening>(own.home, DefaultDatabaseKey(), m_clock);
+        const std::shared_ptr<StartupDataOpening> early = own.dataOpening;
+        {
+            auto shell = start(own);
+            QVERIFY(shell);
+            QCOMPARE(shell->Reminders().cache().size(), 1);
+        }
+        QCOMPARE(early->preopening().take(DataFile::Reminders), nullptr); // taken by the start
+
+        ProgramShell::Setup other = setup();
+        other.dataOpening = std::make_shared<StartupDataOpening>(ProgramHome(elsewhere), DefaultDatabaseKey(), m_clock);
+        auto shell = start(other);
+        QVERIFY(shell);
+        QCOMPARE(shell->Reminders().cache().size(), 1);
     }
 
     void aSilentReminderOpensItsWebPageAtItsSecond()
