@@ -2,24 +2,42 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QSysInfo>
 
+#include <cerrno>
+#include <functional>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace tavrin {
 
 namespace {
 
-constexpr int ConnectTimeoutMs = 2000;
+constexpr int AnswerTimeoutSeconds = 2;
 const QByteArray ShowRequest = "show\n";
 const QByteArray ShowAnswer = "ok\n";
 
 QString socketPath(const QString& dir)
 {
     return QDir(dir).absoluteFilePath(QStringLiteral("instance.sock"));
+}
+
+// The socket address of a path; false when the path is too long for one.
+bool socketAddress(const QString& path, sockaddr_un& address)
+{
+    const QByteArray bytes = QFile::encodeName(path);
+    std::memset(&address, 0, sizeof address);
+    if (bytes.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, bytes.constData(), static_cast<size_t>(bytes.size()));
+    return true;
 }
 
 // The runtime folder must belong to this user and be closed to everyone else.
@@ -34,6 +52,48 @@ bool preparePrivateDir(const QString& dir)
         && (info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)) == 0;
 }
 
+// One later copy's connection: its request line is read as it comes, answered, and the
+// connection closed.
+class ShowRequestReader : public QObject
+{
+public:
+    ShowRequestReader(int descriptor, std::function<void()> shown, QObject* parent)
+        : QObject(parent)
+        , m_descriptor(descriptor)
+        , m_shown(std::move(shown))
+        , m_readable(descriptor, QSocketNotifier::Read, this)
+    {
+        connect(&m_readable, &QSocketNotifier::activated, this, [this] { readSome(); });
+    }
+
+    ~ShowRequestReader() override { ::close(m_descriptor); }
+
+private:
+    void readSome()
+    {
+        char bytes[64];
+        const ssize_t got = ::read(m_descriptor, bytes, sizeof bytes);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            return;
+        if (got > 0)
+            m_line.append(bytes, got);
+        const bool lineEnded = m_line.contains('\n');
+        if (got > 0 && !lineEnded && m_line.size() < 256)
+            return;
+        m_readable.setEnabled(false);
+        if (lineEnded && m_line.first(m_line.indexOf('\n') + 1) == ShowRequest) {
+            (void)::send(m_descriptor, ShowAnswer.constData(), static_cast<size_t>(ShowAnswer.size()), MSG_NOSIGNAL);
+            m_shown();
+        }
+        deleteLater();
+    }
+
+    int m_descriptor;
+    std::function<void()> m_shown;
+    QSocketNotifier m_readable;
+    QByteArray m_line;
+};
+
 } // namespace
 
 SingleInstance::SingleInstance(QString runtimeDir, QObject* parent)
@@ -42,7 +102,14 @@ SingleInstance::SingleInstance(QString runtimeDir, QObject* parent)
 {
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (m_listener >= 0) {
+        delete m_listening;
+        ::close(m_listener);
+        ::unlink(QFile::encodeName(socketPath(m_dir)).constData());
+    }
+}
 
 QString SingleInstance::defaultRuntimeDir()
 {
@@ -71,51 +138,68 @@ SingleInstance::Role SingleInstance::claim()
         m_lock.reset();
         return notifyPrimary() ? Role::Secondary : Role::Failed;
     }
-    const QString path = socketPath(m_dir);
-    QLocalServer::removeServer(path);
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(path)) {
-        return Role::Failed;
+    return listen() ? Role::Primary : Role::Failed;
+}
+
+bool SingleInstance::listen()
+{
+    sockaddr_un address;
+    if (!socketAddress(socketPath(m_dir), address))
+        return false;
+    // The lock is ours: a socket left there belongs to a copy that has gone.
+    ::unlink(address.sun_path);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listener < 0)
+        return false;
+    if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+        || ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(listener, 8) != 0) {
+        ::close(listener);
+        ::unlink(address.sun_path);
+        return false;
     }
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
-    return Role::Primary;
+    m_listener = listener;
+    m_listening = new QSocketNotifier(listener, QSocketNotifier::Read, this);
+    connect(m_listening, &QSocketNotifier::activated, this, &SingleInstance::onNewConnection);
+    return true;
 }
 
 bool SingleInstance::notifyPrimary() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath(m_dir));
-    if (!socket.waitForConnected(ConnectTimeoutMs)) {
+    sockaddr_un address;
+    if (!socketAddress(socketPath(m_dir), address))
         return false;
-    }
-    socket.write(ShowRequest);
-    if (!socket.waitForBytesWritten(ConnectTimeoutMs)) {
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (descriptor < 0)
         return false;
-    }
-    while (socket.bytesAvailable() < ShowAnswer.size()) {
-        if (!socket.waitForReadyRead(ConnectTimeoutMs)) {
-            return false;
+    // A copy that holds the lock but does not answer must not keep this one waiting for ever.
+    const timeval timeout{AnswerTimeoutSeconds, 0};
+    ::setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    ::setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    QByteArray answer;
+    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+        && ::send(descriptor, ShowRequest.constData(), static_cast<size_t>(ShowRequest.size()), MSG_NOSIGNAL)
+            == ShowRequest.size()) {
+        char bytes[16];
+        while (answer.size() < ShowAnswer.size()) {
+            const ssize_t got = ::read(descriptor, bytes, sizeof bytes);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            answer.append(bytes, got);
         }
     }
-    return socket.readAll().startsWith(ShowAnswer);
+    ::close(descriptor);
+    return answer.startsWith(ShowAnswer);
 }
 
 void SingleInstance::onNewConnection()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) {
-                return;
-            }
-            if (socket->readLine() == ShowRequest) {
-                socket->write(ShowAnswer);
-                socket->flush();
-                emit showRequested();
-            }
-            socket->disconnectFromServer();
-        });
+    for (;;) {
+        const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (connection < 0)
+            return;
+        new ShowRequestReader(connection, [this] { emit showRequested(); }, this);
     }
 }
 

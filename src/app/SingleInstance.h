@@ -5,14 +5,15 @@
 
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 namespace tavrin {
 
 // One running copy per user. The first copy holds a lock file and listens on a local
 // socket in the user's private runtime folder; a later copy finds the lock taken, asks
-// the first to show itself and ends.
+// the first to show itself and ends. Plain sockets: a toolkit network module would be
+// loaded at every start for this one line of talk.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -37,11 +38,13 @@ signals:
 
 private:
     bool notifyPrimary() const;
+    bool listen();
     void onNewConnection();
 
     QString m_dir;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    int m_listener = -1;
+    QSocketNotifier* m_listening = nullptr;
 };
 
 } // namespace tavrin

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -77,4 +78,24 @@ TEST(SingleInstance, WithoutARuntimeFolderTheUsersCacheServesNeverTheTemporaryFo
     EXPECT_EQ(SingleInstance::defaultRuntimeDir(), QStringLiteral("/run/user/1000/tavrin"));
     savedRuntime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", savedRuntime);
     savedCache.isNull() ? qunsetenv("XDG_CACHE_HOME") : qputenv("XDG_CACHE_HOME", savedCache);
+}
+
+TEST(SingleInstance, ASocketLeftByAGoneCopyIsTakenOverAndALockWithoutListenerFails)
+{
+    QTemporaryDir dir;
+    const QString runtime = dir.filePath(QStringLiteral("tavrin"));
+    QDir().mkpath(runtime);
+    QFile stale(QDir(runtime).filePath(QStringLiteral("instance.sock")));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    {
+        SingleInstance first(runtime);
+        EXPECT_EQ(first.claim(), SingleInstance::Role::Primary);
+    }
+
+    // The lock is held, but nothing listens: no answer is no second copy.
+    QLockFile holder(QDir(runtime).filePath(QStringLiteral("instance.lock")));
+    ASSERT_TRUE(holder.tryLock(0));
+    SingleInstance later(runtime);
+    EXPECT_EQ(later.claim(), SingleInstance::Role::Failed);
 }
