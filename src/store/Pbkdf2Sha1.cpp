@@ -1,12 +1,9 @@
 #include "Pbkdf2Sha1.h"
 
+#include "HmacSha1Key.h"
 #include "Sha1TwoLanes.h"
 #include "ShaExtensions.h"
 
-// The block-level SHA-1 interface is marked deprecated in OpenSSL 3 but stays exported; it is
-// what lets an iteration cost exactly two compressions.
-#define OPENSSL_SUPPRESS_DEPRECATED
-#include <openssl/sha.h>
 
 #include <array>
 #include <cstring>
@@ -19,18 +16,6 @@ constexpr int DigestSize = SHA_DIGEST_LENGTH;
 constexpr int BlockSize = SHA_CBLOCK;
 
 using Digest = std::array<unsigned char, DigestSize>;
-
-// The state after one of HMAC's padded key blocks; every hash of the iterations starts there.
-SHA_CTX PaddedKeyState(const unsigned char* key, unsigned char pad)
-{
-    std::array<unsigned char, BlockSize> block{};
-    for (int i = 0; i < BlockSize; ++i)
-        block[static_cast<size_t>(i)] = static_cast<unsigned char>(key[i] ^ pad);
-    SHA_CTX state;
-    SHA1_Init(&state);
-    SHA1_Update(&state, block.data(), block.size());
-    return state;
-}
 
 // A state's words, and a digest as the five big-endian words it is made of (and back).
 Sha1TwoLanes::State StateWords(const SHA_CTX& state)
@@ -93,14 +78,10 @@ public:
         : m_salt(salt)
         , m_iterations(iterations)
     {
-        std::array<unsigned char, BlockSize> key{};
-        if (password.size() > BlockSize)
-            SHA1(reinterpret_cast<const unsigned char*>(password.constData()), static_cast<size_t>(password.size()),
-                 key.data());
-        else
-            std::memcpy(key.data(), password.constData(), static_cast<size_t>(password.size()));
-        m_inner = PaddedKeyState(key.data(), 0x36);
-        m_outer = PaddedKeyState(key.data(), 0x5C);
+        const HmacSha1Key key = HmacSha1Key::of(reinterpret_cast<const unsigned char*>(password.constData()),
+                                                static_cast<size_t>(password.size()));
+        m_inner = key.inner;
+        m_outer = key.outer;
     }
 
     Digest firstU(uint32_t blockIndex)

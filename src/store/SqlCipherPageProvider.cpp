@@ -1,11 +1,9 @@
 #include "SqlCipherPageProvider.h"
 
+#include "HmacSha1Key.h"
 #include "Pbkdf2Sha1.h"
 #include "SqlCipherProviderApi.h"
 
-// The block-level SHA-1 interface is deprecated in OpenSSL 3 but stays exported; it is what lets
-// the HMAC start from saved padded-key states.
-#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
@@ -96,28 +94,17 @@ int Hmac(void* ctx, unsigned char* key, int keySize, unsigned char* in, int inSi
     PageContext* c = Context(ctx);
     if (keySize < 0 || inSize < 0 || in2Size < 0)
         return Error;
+    // A kept key is never longer than a block, so a longer one is never the same.
     const bool sameKey = c->hmacKeySize == keySize
-        && (keySize > SHA_CBLOCK ? false : std::memcmp(c->hmacKey.data(), key, static_cast<size_t>(keySize)) == 0);
+        && (keySize == 0 || std::memcmp(c->hmacKey.data(), key, static_cast<size_t>(keySize)) == 0);
     if (!sameKey) {
-        std::array<unsigned char, SHA_CBLOCK> block{};
-        if (keySize > SHA_CBLOCK)
-            SHA1(key, static_cast<size_t>(keySize), block.data());
-        else if (keySize > 0)
-            std::memcpy(block.data(), key, static_cast<size_t>(keySize));
-        std::array<unsigned char, SHA_CBLOCK> padded{};
-        for (size_t i = 0; i < padded.size(); ++i)
-            padded[i] = static_cast<unsigned char>(block[i] ^ 0x36);
-        SHA1_Init(&c->inner);
-        SHA1_Update(&c->inner, padded.data(), padded.size());
-        for (size_t i = 0; i < padded.size(); ++i)
-            padded[i] = static_cast<unsigned char>(block[i] ^ 0x5C);
-        SHA1_Init(&c->outer);
-        SHA1_Update(&c->outer, padded.data(), padded.size());
-        OPENSSL_cleanse(padded.data(), padded.size());
+        const HmacSha1Key states = HmacSha1Key::of(key, static_cast<size_t>(keySize));
+        c->inner = states.inner;
+        c->outer = states.outer;
         // A key over a block is hashed every time instead of being kept: the library uses 32 bytes.
         c->hmacKeySize = keySize > SHA_CBLOCK ? -1 : keySize;
-        c->hmacKey = block;
-        OPENSSL_cleanse(block.data(), block.size());
+        if (keySize > 0 && keySize <= SHA_CBLOCK)
+            std::memcpy(c->hmacKey.data(), key, static_cast<size_t>(keySize));
     }
     unsigned char digest[SHA_DIGEST_LENGTH];
     SHA_CTX state = c->inner;

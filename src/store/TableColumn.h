@@ -366,8 +366,7 @@ public:
     }
 
     // The fields of the columns the reads take and the query gives; the other fields stay as
-    // they are. A Head
-    // column read by a load is cut to LoadHeadBytes on a whole character.
+    // they are. A Head column read by a load is cut to LoadHeadBytes on a whole character.
     void read(Record& record) const
     {
         for (size_t t = 0; t < m_takenCount; ++t) {
