@@ -10,8 +10,8 @@ namespace tavrin {
 class Clock;
 class ProgramHome;
 
-// The data files of a home opened on threads of their own, the reminder file's thread going on
-// to read every reminder. Made as early as the home and the key are known, even before the
+// The data files of a home opened on a thread of their own, which goes on to read every
+// reminder as soon as the reminder file is open. Made as early as the home and the key are known, even before the
 // toolkit is set up; the start takes the connections and the rows at its data-file step.
 class StartupDataOpening
 {
@@ -26,7 +26,7 @@ public:
 private:
     QString m_homeRoot;
     ReminderPreload m_preload;
-    // After the preload it fills: its threads end (are waited for) before the preload goes.
+    // After the preload it fills: its thread ends (is waited for) before the preload goes.
     DataFilePreopening m_preopening;
 };
 

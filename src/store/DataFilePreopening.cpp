@@ -4,49 +4,59 @@
 
 #include <QFileInfo>
 
+#include <vector>
+
 namespace tavrin {
 
 namespace {
 
-std::future<DbConnection> StartOpening(const QString& path, const QString& key,
-                                       DataFilePreopening::ReminderFileOpened opened)
+struct FileToOpen
 {
-    if (!QFileInfo::exists(path))
-        return {};
-    return std::async(std::launch::async, [path, key, opened = std::move(opened)] {
-        DbConnection connection;
-        if (connection.open(path, key) && opened)
-            opened(connection);
-        return connection;
-    });
-}
+    QString path;
+    bool isReminderFile = false;
+    std::promise<DbConnection> connection;
+};
 
 } // namespace
 
 DataFilePreopening::DataFilePreopening(const ProgramHome& home, const QString& key,
                                        ReminderFileOpened reminderFileOpened)
 {
-    // The reminder file first: the start waits for it before the others.
+    std::vector<FileToOpen> files;
     for (const DataFile file : {DataFile::Reminders, DataFile::Notes, DataFile::Contacts}) {
-        of(file).thread = StartOpening(DataFilePath(home, file), key,
-                                       file == DataFile::Reminders ? std::move(reminderFileOpened) : nullptr);
+        const QString path = DataFilePath(home, file);
+        if (!QFileInfo::exists(path))
+            continue;
+        FileToOpen& toOpen = files.emplace_back();
+        toOpen.path = path;
+        toOpen.isReminderFile = file == DataFile::Reminders;
+        of(file).opened = toOpen.connection.get_future();
     }
+    if (files.empty())
+        return;
+    m_thread = std::async(std::launch::async,
+                          [files = std::move(files), key, reminderFileOpened = std::move(reminderFileOpened)]() mutable {
+                              for (FileToOpen& file : files) {
+                                  DbConnection connection;
+                                  if (connection.open(file.path, key) && file.isReminderFile && reminderFileOpened)
+                                      reminderFileOpened(connection);
+                                  file.connection.set_value(std::move(connection));
+                              }
+                          });
 }
 
 DataFilePreopening::~DataFilePreopening()
 {
-    for (Opening& opening : m_openings) {
-        if (opening.thread.valid())
-            opening.thread.wait();
-    }
+    if (m_thread.valid())
+        m_thread.wait();
 }
 
 DbConnection* DataFilePreopening::take(DataFile file)
 {
     Opening& opening = of(file);
-    if (!opening.thread.valid())
+    if (!opening.opened.valid())
         return nullptr;
-    opening.connection = opening.thread.get();
+    opening.connection = opening.opened.get();
     return &*opening.connection;
 }
 
