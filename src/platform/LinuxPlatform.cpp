@@ -5,8 +5,8 @@
 namespace tavrin {
 
 LinuxPlatform::LinuxPlatform()
-    : m_power(QDBusConnection::systemBus()),
-      m_session(QDBusConnection::systemBus()),
+    : m_power([] { return QDBusConnection::systemBus(); }),
+      m_session([] { return QDBusConnection::systemBus(); }),
       m_monitor(m_x11),
       m_input(m_x11)
 {

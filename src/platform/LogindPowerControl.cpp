@@ -8,7 +8,7 @@
 
 namespace tavrin {
 
-LogindPowerControl::LogindPowerControl(QDBusConnection bus, QObject* parent)
+LogindPowerControl::LogindPowerControl(LazyBusConnection::Connect bus, QObject* parent)
     : QObject(parent), m_bus(std::move(bus))
 {
 }
@@ -33,7 +33,7 @@ void LogindPowerControl::request(const QString& method, bool force)
                                                        logind::ManagerInterface, method + QStringLiteral("WithFlags"));
     call << QVariant::fromValue<qulonglong>(logind::SkipInhibitors);
     // Asynchronous: an authorisation dialog may keep logind's answer for a long time.
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.get().asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, method](QDBusPendingCallWatcher* done) {
         if (done->isError())
             requestPlain(method, true);
@@ -46,7 +46,7 @@ void LogindPowerControl::requestPlain(const QString& method, bool interactive)
     QDBusMessage call =
         QDBusMessage::createMethodCall(logind::Service, logind::ManagerPath, logind::ManagerInterface, method);
     call << interactive;
-    m_bus.send(call);
+    m_bus.get().send(call);
 }
 
 } // namespace tavrin

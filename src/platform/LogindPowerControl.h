@@ -2,7 +2,8 @@
 
 #include "PowerControl.h"
 
-#include <QDBusConnection>
+#include "LazyBusConnection.h"
+
 #include <QObject>
 
 namespace tavrin {
@@ -16,7 +17,7 @@ class LogindPowerControl final : public QObject, public PowerControl
     Q_OBJECT
 
 public:
-    explicit LogindPowerControl(QDBusConnection bus, QObject* parent = nullptr);
+    explicit LogindPowerControl(LazyBusConnection::Connect bus, QObject* parent = nullptr);
 
     void powerOff(bool force) override;
     void reboot(bool force) override;
@@ -25,7 +26,7 @@ private:
     void request(const QString& method, bool force);
     void requestPlain(const QString& method, bool interactive);
 
-    QDBusConnection m_bus;
+    LazyBusConnection m_bus;
 };
 
 } // namespace tavrin

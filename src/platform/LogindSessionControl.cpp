@@ -6,7 +6,7 @@
 
 namespace tavrin {
 
-LogindSessionControl::LogindSessionControl(QDBusConnection bus) : m_bus(std::move(bus))
+LogindSessionControl::LogindSessionControl(LazyBusConnection::Connect bus) : m_bus(std::move(bus))
 {
 }
 
@@ -22,7 +22,7 @@ void LogindSessionControl::lock()
 
 void LogindSessionControl::callSession(const QString& method)
 {
-    m_bus.send(
+    m_bus.get().send(
         QDBusMessage::createMethodCall(logind::Service, logind::OwnSessionPath, logind::SessionInterface, method));
 }
 

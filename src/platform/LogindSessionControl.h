@@ -2,7 +2,7 @@
 
 #include "SessionControl.h"
 
-#include <QDBusConnection>
+#include "LazyBusConnection.h"
 
 namespace tavrin {
 
@@ -11,7 +11,7 @@ namespace tavrin {
 class LogindSessionControl final : public SessionControl
 {
 public:
-    explicit LogindSessionControl(QDBusConnection bus);
+    explicit LogindSessionControl(LazyBusConnection::Connect bus);
 
     void logOff(bool force) override;
     void lock() override;
@@ -19,7 +19,7 @@ public:
 private:
     void callSession(const QString& method);
 
-    QDBusConnection m_bus;
+    LazyBusConnection m_bus;
 };
 
 } // namespace tavrin

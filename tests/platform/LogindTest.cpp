@@ -34,8 +34,12 @@ protected:
         ASSERT_TRUE(service.registerService(QString(logind::Service)));
         QDBusConnection program = bus.connect(QStringLiteral("program"));
         ASSERT_TRUE(program.isConnected());
-        power = std::make_unique<LogindPowerControl>(program);
-        sessionControl = std::make_unique<LogindSessionControl>(program);
+        const auto connect = [this, program] {
+            ++busConnections;
+            return program;
+        };
+        power = std::make_unique<LogindPowerControl>(connect);
+        sessionControl = std::make_unique<LogindSessionControl>(connect);
         actions = std::make_unique<SystemActions>(*power, *sessionControl, monitor);
     }
 
@@ -47,6 +51,7 @@ protected:
     QGuiApplication& app = EnsureGuiApplication();
     PrivateBus bus;
     QStringList calls;
+    int busConnections = 0;
     PlatformCallLog otherCalls;
     StandInMonitorControl monitor{otherCalls};
     std::unique_ptr<StandInLogindManager> manager;
@@ -104,4 +109,18 @@ TEST_F(LogindTest, LogOffEndsAndLockLocksTheOwnSession)
     actions->run(SystemAction::LogOff, true);
     ASSERT_TRUE(waitForCalls(3));
     EXPECT_EQ(calls, (QStringList{"Session.Terminate", "Session.Lock", "Session.Terminate"}));
+}
+
+// Most runs never take an action: the bus is asked for at the first one, once a control.
+TEST_F(LogindTest, TheBusIsOnlyAskedForAtTheFirstAction)
+{
+    startLogind(true);
+    EXPECT_EQ(busConnections, 0);
+    actions->run(SystemAction::ShutDown, false);
+    actions->lockComputer();
+    ASSERT_TRUE(waitForCalls(2));
+    actions->run(SystemAction::Restart, false);
+    actions->lockComputer();
+    ASSERT_TRUE(waitForCalls(4));
+    EXPECT_EQ(busConnections, 2);
 }
