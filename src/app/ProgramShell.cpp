@@ -156,9 +156,15 @@ ProgramShell::StartResult ProgramShell::Start()
 
 bool ProgramShell::loadSkin()
 {
-    std::optional<SkinStore> store = SkinStartup::ReadOrReport(m_setup.skinPath, m_settings);
-    if (!store)
+    const QByteArray key = SkinStartup::Key(m_settings);
+    const std::shared_ptr<StartupSkinReading> early = std::move(m_setup.skinReading);
+    std::optional<SkinStore> store = early && early->IsFor(m_setup.skinPath, key)
+        ? early->Take()
+        : SkinStartup::Read(m_setup.skinPath, key);
+    if (!store) {
+        SkinStartup::ReportFailure();
         return false;
+    }
     const QString festival = FestivalName::Today(m_tickClock);
     const SkinChoice choice = SkinChoice::FromSettings(*store, m_settings, festival);
     m_skin = std::make_unique<SkinSession>(std::move(*store), festival, choice.background, choice.transparency);

@@ -5,6 +5,7 @@
 #include "platform/PlatformServices.h"
 #include "reminders/engine/ReminderManager.h"
 #include "StartupDataOpening.h"
+#include "StartupSkinReading.h"
 #include "reminders/engine/firing/ManagerReminderSource.h"
 #include "reminders/engine/firing/MonitorTick.h"
 #include "reminders/engine/firing/ReminderTick.h"
@@ -67,6 +68,9 @@ public:
         // The data files' opening when it started before the shell, for this home; the start
         // takes it once it is the one running copy, or starts its own.
         std::shared_ptr<StartupDataOpening> dataOpening;
+        // The skin file's reading when it started before the shell; the skin step takes it
+        // when it is for the same file and key, or reads the file itself.
+        std::shared_ptr<StartupSkinReading> skinReading;
     };
 
     enum class StartResult { Running, SecondCopy, Failed };

@@ -8,12 +8,15 @@
 #include "ProgramShell.h"
 #include "SingleInstance.h"
 #include "StartupDataOpening.h"
+#include "StartupSkinReading.h"
 #include "settings/ProgramVersion.h"
 
 #include "base/Clock.h"
 #include "platform/LinuxPlatform.h"
+#include "platform/SessionBusWarmUp.h"
 #include "platform/Utf8TextLocale.h"
 #include "ui/ProgramFont.h"
+#include "ui/SkinStartup.h"
 #include "ui/ProgramIconEngine.h"
 #include "ui/list/DrawnListAccessible.h"
 #include "ui/skinfile/SkinLocation.h"
@@ -76,16 +79,22 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    const ProgramHome home = ProgramHome::resolve(line.home);
+    ProgramShell::Setup setup;
+    setup.home = home;
+    // The skin file is read, and the session bus connected (the tray icon's first question goes
+    // there), while the start's first steps go on.
+    setup.skinPath = SkinLocation::Find(home.root(), QCoreApplication::applicationDirPath());
+    setup.skinReading =
+        std::make_shared<StartupSkinReading>(setup.skinPath, SkinStartup::Key(SettingsFile(home.configPath())));
+    const SessionBusWarmUp sessionBus;
+
     ProgramFont::InstallSubstitutions();
     // Screen readers read the drawn lists' rows.
     DrawnListAccessible::Install();
-    const ProgramHome home = ProgramHome::resolve(line.home);
     const QString programPath = QCoreApplication::applicationFilePath();
 
-    ProgramShell::Setup setup;
-    setup.home = home;
     setup.words = line.words;
-    setup.skinPath = SkinLocation::Find(home.root(), QCoreApplication::applicationDirPath());
     setup.runtimeDir = SingleInstance::defaultRuntimeDir();
     setup.autostartEntryPath = AutostartEntry::defaultEntryPath();
     setup.programPath = programPath;

@@ -7,13 +7,14 @@
 
 namespace tavrin {
 
-std::optional<SkinStore> SkinStartup::ReadOrReport(const QString& path, const SettingsFile& settings)
+QByteArray SkinStartup::Key(const SettingsFile& settings)
 {
-    std::optional<SkinStore> store = SkinFile::Read(path, SkinKey::Build(SkinKey::TextFromSettings(settings)),
-                                                    QString::fromLatin1(SkinFile::ProductText));
-    if (!store)
-        ReportFailure();
-    return store;
+    return SkinKey::Build(SkinKey::TextFromSettings(settings));
+}
+
+std::optional<SkinStore> SkinStartup::Read(const QString& path, const QByteArray& key)
+{
+    return SkinFile::Read(path, key, QString::fromLatin1(SkinFile::ProductText));
 }
 
 std::unique_ptr<QMessageBox> SkinStartup::FailureBox()

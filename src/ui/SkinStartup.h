@@ -2,6 +2,7 @@
 
 #include "skinfile/SkinStore.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -19,10 +20,13 @@ class SkinStartup
 public:
     static constexpr const char16_t* FailureMessage = u"读取皮肤文件失败!";
 
-    // Reads the skin file with the key built from the stored key text; on failure shows
-    // the failure message in a plain message box (no skin exists yet to paint the
-    // program's own) and gives nullopt, after which the program ends.
-    static std::optional<SkinStore> ReadOrReport(const QString& path, const SettingsFile& settings);
+    // The skin file's key, built from the stored key text.
+    static QByteArray Key(const SettingsFile& settings);
+    // Reads the skin file; nullopt when it cannot be read. Touches no window, so it may run on
+    // any thread.
+    static std::optional<SkinStore> Read(const QString& path, const QByteArray& key);
+    // Shows the failure message in a plain message box (no skin exists yet to paint the
+    // program's own); the program then ends.
     static void ReportFailure();
     // The box ReportFailure shows: Chinese throughout, its one button "确定".
     static std::unique_ptr<QMessageBox> FailureBox();

@@ -4,6 +4,7 @@
 #include "app/ProgramDataTables.h"
 #include "app/ProgramShell.h"
 #include "app/StartupDataOpening.h"
+#include "app/StartupSkinReading.h"
 #include "app/ProgramWindows.h"
 #include "app/TrayMenu.h"
 
@@ -14,10 +15,12 @@
 #include "reminders/engine/firing/ReminderListPanelHook.h"
 #include "reminders/engine/ReminderManager.h"
 #include "settings/SettingKeys.h"
+#include "settings/SettingsFile.h"
 #include "store/DataFile.h"
 #include "store/DataFileOpening.h"
 #include "store/DatabaseKey.h"
 #include "ui/AnimationBox.h"
+#include "ui/SkinStartup.h"
 #include "ui/TransparentLabel.h"
 #include "ui/help/MessageWindow.h"
 #include "ui/help/ProgramMessages.h"
@@ -401,6 +404,30 @@ private slots:
         auto shell = start(other);
         QVERIFY(shell);
         QCOMPARE(shell->Reminders().cache().size(), 1);
+    }
+
+    // The skin file may start being read before the shell is made; the skin step takes that
+    // reading only for its own file and key.
+    void anEarlySkinReadingIsTakenOnlyForTheSameFile()
+    {
+        const QString copy = m_dir->filePath(QStringLiteral("copy.qskn"));
+        QVERIFY(QFile::copy(QStringLiteral(TAVRIN_DEFAULT_SKIN), copy));
+        ProgramShell::Setup other = setup();
+        const QByteArray key = SkinStartup::Key(SettingsFile(other.home.configPath()));
+        other.skinReading = std::make_shared<StartupSkinReading>(copy, key);
+        const std::shared_ptr<StartupSkinReading> elsewhere = other.skinReading;
+        {
+            auto shell = start(other);
+            QVERIFY(shell);
+        }
+        QVERIFY(elsewhere->Take().has_value()); // left alone
+
+        ProgramShell::Setup own = setup();
+        own.skinReading = std::make_shared<StartupSkinReading>(own.skinPath, key);
+        const std::shared_ptr<StartupSkinReading> early = own.skinReading;
+        auto shell = start(own);
+        QVERIFY(shell);
+        QVERIFY(!early->Take().has_value()); // taken by the start
     }
 
     void aSilentReminderOpensItsWebPageAtItsSecond()

@@ -1,5 +1,10 @@
 #include "Rc4Stream.h"
 
+// The low-level RC4 interface is marked for removal in favour of the general cipher one, which
+// is several times slower on long texts and needs the legacy provider loaded.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/rc4.h>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -24,13 +29,26 @@ std::optional<Rc4Stream> Rc4Stream::FromKey(const QByteArray& key)
     return stream;
 }
 
-// Written out rather than taken from a cryptographic library: the skin file is megabytes long
-// and read at every start, and a plain loop over a byte table runs through it several times
-// faster than a library's general cipher interface. The loop works on a local copy of the
-// table: the output bytes could otherwise alias the member table and keep the compiler from
-// holding it close.
+// The skin file is megabytes long and deciphered at every start: long runs go through the
+// cryptographic library's assembly RC4, which is about half as fast again as a plain loop; the
+// state moves into its table and back, which costs nothing beside a run that long.
 void Rc4Stream::Apply(const char* in, char* out, qsizetype length)
 {
+    if (length >= LibraryRunLength) {
+        RC4_KEY key;
+        key.x = m_x;
+        key.y = m_y;
+        std::copy(m_state.begin(), m_state.end(), std::begin(key.data));
+        RC4(&key, static_cast<size_t>(length), reinterpret_cast<const unsigned char*>(in),
+            reinterpret_cast<unsigned char*>(out));
+        for (size_t i = 0; i < m_state.size(); ++i)
+            m_state[i] = static_cast<uint8_t>(key.data[i]);
+        m_x = static_cast<uint8_t>(key.x);
+        m_y = static_cast<uint8_t>(key.y);
+        return;
+    }
+    // The loop works on a local copy of the table: the output bytes could otherwise alias the
+    // member table and keep the compiler from holding it close.
     std::array<uint8_t, 256> state = m_state;
     const auto* from = reinterpret_cast<const uint8_t*>(in);
     auto* to = reinterpret_cast<uint8_t*>(out);

@@ -24,6 +24,9 @@ public:
     void Skip(qsizetype length);
 
 private:
+    // Runs at least this long go through the cryptographic library.
+    static constexpr qsizetype LibraryRunLength = 512;
+
     Rc4Stream() = default;
 
     std::array<uint8_t, 256> m_state{};

@@ -5,15 +5,30 @@
 #include "base/ByteText.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tavrin {
+
+namespace {
+
+// Where what first occurs in text at or after from, or -1. The C library's search finds a
+// four-byte separator in megabytes of picture bytes several times faster than a Boyer-Moore
+// matcher can skip through them.
+qsizetype Find(QByteArrayView text, QByteArrayView what, qsizetype from)
+{
+    if (from > text.size())
+        return -1;
+    const void* at = memmem(text.data() + from, static_cast<size_t>(text.size() - from), what.data(),
+                            static_cast<size_t>(what.size()));
+    return at ? static_cast<const char*>(at) - text.data() : -1;
+}
+
+} // namespace
 
 SkinEntryScanner::SkinEntryScanner(qint64 dataLimit)
     : m_dataLimit(dataLimit)
     , m_entrySeparator(SkinFile::EntrySeparator())
     , m_nameSeparator(SkinFile::NameSeparator())
-    , m_entryMatcher(m_entrySeparator)
-    , m_nameMatcher(m_nameSeparator)
 {
 }
 
@@ -23,7 +38,7 @@ void SkinEntryScanner::Feed(QByteArrayView bytes)
     const QByteArrayView window(m_window);
     qsizetype from = 0;
     for (;;) {
-        const qsizetype at = m_entryMatcher.indexIn(window, from);
+        const qsizetype at = Find(window, m_entrySeparator, from);
         if (at < 0)
             break;
         appendToEntry(window.sliced(from, at - from));
@@ -55,7 +70,7 @@ void SkinEntryScanner::appendToEntry(QByteArrayView bytes)
     if (m_nameEnd < 0) {
         // Only the new bytes, with those before them that a separator could begin in.
         const qsizetype from = std::max<qsizetype>(0, m_nameSearched - (m_nameSeparator.size() - 1));
-        m_nameEnd = m_nameMatcher.indexIn(m_entry, from);
+        m_nameEnd = Find(m_entry, m_nameSeparator, from);
         m_nameSearched = m_entry.size();
         if (m_nameEnd < 0)
             return;

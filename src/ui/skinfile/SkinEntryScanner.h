@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayMatcher>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -40,8 +39,6 @@ private:
     const qint64 m_dataLimit;
     const QByteArray m_entrySeparator;
     const QByteArray m_nameSeparator;
-    const QByteArrayMatcher m_entryMatcher;
-    const QByteArrayMatcher m_nameMatcher;
     // Bytes not yet given to an entry: the block being searched, after the end of the block
     // before it that could begin a separator.
     QByteArray m_window;
