@@ -34,15 +34,33 @@ DataFilePreopening::DataFilePreopening(const ProgramHome& home, const QString& k
     }
     if (files.empty())
         return;
-    m_thread = std::async(std::launch::async,
-                          [files = std::move(files), key, reminderFileOpened = std::move(reminderFileOpened)]() mutable {
-                              for (FileToOpen& file : files) {
-                                  DbConnection connection;
-                                  if (connection.open(file.path, key) && file.isReminderFile && reminderFileOpened)
-                                      reminderFileOpened(connection);
-                                  file.connection.set_value(std::move(connection));
-                              }
-                          });
+    m_thread = std::async(std::launch::async, [files = std::move(files), key,
+                                               reminderFileOpened = std::move(reminderFileOpened)]() mutable {
+        const auto openEach = [&key](std::vector<FileToOpen>::iterator file, std::vector<FileToOpen>::iterator end) {
+            for (; file != end; ++file) {
+                DbConnection connection;
+                (void)connection.open(file->path, key);
+                file->connection.set_value(std::move(connection));
+            }
+        };
+        FileToOpen& first = files.front();
+        if (!first.isReminderFile) {
+            openEach(files.begin(), files.end());
+            return;
+        }
+        DbConnection reminders;
+        if (!reminders.open(first.path, key) || !reminderFileOpened) {
+            first.connection.set_value(std::move(reminders));
+            openEach(files.begin() + 1, files.end());
+            return;
+        }
+        // The other files open on a thread of their own while this one reads the reminders;
+        // the cipher library is set up by now. Waited for when it goes out of scope.
+        const std::future<void> others =
+            std::async(std::launch::async, [&openEach, &files] { openEach(files.begin() + 1, files.end()); });
+        reminderFileOpened(reminders);
+        first.connection.set_value(std::move(reminders));
+    });
 }
 
 DataFilePreopening::~DataFilePreopening()

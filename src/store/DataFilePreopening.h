@@ -14,27 +14,27 @@ namespace tavrin {
 
 class ProgramHome;
 
-// The data files that exist, opened one after another on a thread of their own as soon as the
-// key is known, so that their key derivations run while the start goes on. The reminder file
-// comes first, and its reading of what the start needs from it follows at once. A missing
-// file is left to the step that creates it; the opening steps take the connections in their
-// own order.
+// The data files that exist, opened on a thread of their own as soon as the key is known, so
+// that their key derivations run while the start goes on. The reminder file comes first; once
+// it is open, that thread goes on to read what the start needs from it while the other files
+// open on a second thread. A missing file is left to the step that creates it; the opening
+// steps take the connections in their own order.
 //
-// One thread rather than one a file: the start's own thread needs a processor meanwhile, and
+// Not a thread a file from the outset: the start's own thread needs a processor meanwhile, and
 // the first opening pays for the cipher library's set-up, which the others then share.
 class DataFilePreopening
 {
 public:
-    // Runs on the opening thread once the reminder file has opened.
+    // Runs on the reminder file's thread once that file has opened.
     using ReminderFileOpened = std::function<void(DbConnection& connection)>;
 
     DataFilePreopening(const ProgramHome& home, const QString& key, ReminderFileOpened reminderFileOpened = {});
-    // Waits for the thread if it still runs.
+    // Waits for the threads still running.
     ~DataFilePreopening();
     DataFilePreopening(const DataFilePreopening&) = delete;
     DataFilePreopening& operator=(const DataFilePreopening&) = delete;
 
-    // The file's connection as the thread left it (open or not), waiting for it when needed;
+    // The file's connection as its thread left it (open or not), waiting for it when needed;
     // null when the file was not there or the connection was taken already.
     DbConnection* take(DataFile file);
 
