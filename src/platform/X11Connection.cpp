@@ -4,9 +4,17 @@
 
 namespace tavrin {
 
-X11Connection::X11Connection(const QByteArray& displayName)
-    : m_display(XOpenDisplay(displayName.isEmpty() ? nullptr : displayName.constData()))
+X11Connection::X11Connection(const QByteArray& displayName) : m_displayName(displayName)
 {
+}
+
+_XDisplay* X11Connection::display()
+{
+    if (!m_opened) {
+        m_opened = true;
+        m_display = XOpenDisplay(m_displayName.isEmpty() ? nullptr : m_displayName.constData());
+    }
+    return m_display;
 }
 
 X11Connection::~X11Connection()

@@ -35,11 +35,6 @@ PointerState queryPointer(Display* display)
 
 X11InputActivity::X11InputActivity(X11Connection& connection) : m_connection(connection)
 {
-    if (Display* display = m_connection.display()) {
-        int eventBase = 0;
-        int errorBase = 0;
-        m_hasScreenSaverExtension = XScreenSaverQueryExtension(display, &eventBase, &errorBase);
-    }
 }
 
 QPoint X11InputActivity::pointerPosition()
@@ -79,9 +74,16 @@ bool X11InputActivity::keyOrButtonDown()
 
 long X11InputActivity::serverIdleMilliseconds()
 {
-    if (!m_hasScreenSaverExtension)
-        return -1;
     Display* display = m_connection.display();
+    if (!display)
+        return -1;
+    if (!m_hasScreenSaverExtension) {
+        int eventBase = 0;
+        int errorBase = 0;
+        m_hasScreenSaverExtension = XScreenSaverQueryExtension(display, &eventBase, &errorBase) != 0;
+    }
+    if (!*m_hasScreenSaverExtension)
+        return -1;
     XScreenSaverInfo* info = XScreenSaverAllocInfo();
     if (!info)
         return -1;

@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 
+#include <optional>
+
 namespace tavrin {
 
 class X11Connection;
@@ -26,7 +28,7 @@ private:
     long serverIdleMilliseconds();
 
     X11Connection& m_connection;
-    bool m_hasScreenSaverExtension = false;
+    std::optional<bool> m_hasScreenSaverExtension; // asked at the first idle query
     QElapsedTimer m_sinceLastQuery;
 };
 
