@@ -11,8 +11,9 @@ class Clock;
 class ProgramHome;
 
 // The data files of a home opened on a thread of their own, which goes on to read every
-// reminder as soon as the reminder file is open. Made as early as the home and the key are known, even before the
-// toolkit is set up; the start takes the connections and the rows at its data-file step.
+// reminder as soon as the reminder file is open. Made as early as the home and the key are
+// known, even before the toolkit is set up; the start takes the connections and the rows at its
+// data-file step.
 class StartupDataOpening
 {
 public:

@@ -5,7 +5,9 @@
 namespace tavrin {
 
 StartupSkinReading::StartupSkinReading(const QString& path, const QByteArray& key)
-    : m_path(path), m_key(key), m_read(std::async(std::launch::async, [path, key] { return SkinStartup::Read(path, key); }))
+    : m_path(path)
+    , m_key(key)
+    , m_read(std::async(std::launch::async, [path, key] { return SkinStartup::Read(path, key); }))
 {
 }
 

@@ -39,9 +39,9 @@ using ReminderStoreOpener =
 
 // The start-up order: reminders, notes, contacts. Stops at the first file whose failure
 // ends the program. Missing files are created with their table from tables.
-// The files that exist are first opened on a thread (by preopening when the caller started that
-// earlier, else here), so that their key derivations run beside the caller; the steps then take
-// the results in the order above, with the same retries and messages as one after another.
+// The files that exist are first opened beside the caller (by preopening when the caller started
+// that earlier, else here), so that their key derivations run meanwhile; the steps then take the
+// results in the order above, with the same retries and messages as one after another.
 OpeningOutcome OpenDataFiles(const ProgramHome& home, const QString& key, const DataFileTables& tables,
                              const ReminderStoreOpener& openReminderStore, DbLink& notes, DbLink& contacts,
                              const StoreMessageSink& showMessage, DataFilePreopening* preopening = nullptr);
