@@ -16,7 +16,6 @@
 #include "platform/X11HotKey.h"
 #include "settings/SettingKeys.h"
 #include "store/DataFileOpening.h"
-#include "store/DataFilePreopening.h"
 #include "store/DatabaseKey.h"
 #include "store/ScratchFiles.h"
 #include "ui/SkinSession.h"

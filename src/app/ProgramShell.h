@@ -1,11 +1,11 @@
 #pragma once
 
 #include "SingleInstance.h"
+#include "StartupDataOpening.h"
+#include "StartupSkinReading.h"
 
 #include "platform/PlatformServices.h"
 #include "reminders/engine/ReminderManager.h"
-#include "StartupDataOpening.h"
-#include "StartupSkinReading.h"
 #include "reminders/engine/firing/ManagerReminderSource.h"
 #include "reminders/engine/firing/MonitorTick.h"
 #include "reminders/engine/firing/ReminderTick.h"
@@ -33,7 +33,6 @@ class QSystemTrayIcon;
 namespace tavrin {
 
 class Clock;
-class DataFilePreopening;
 class ProgramBackupLinks;
 class ProgramMessages;
 class ProgramSettingsLinks;
@@ -156,7 +155,7 @@ private:
     ReminderManager m_reminders;
     DbLink m_notes;
     DbLink m_contacts;
-    // The data files opened side by side from the start on, until the data-file step takes them.
+    // The data files opening from the program's first moments, until the data-file step takes them.
     std::shared_ptr<StartupDataOpening> m_dataOpening;
 
     SystemActions m_systemActions;

@@ -7,9 +7,8 @@
 #include <QSysInfo>
 
 #include <cerrno>
-#include <functional>
 #include <cstring>
-#include <poll.h>
+#include <functional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
