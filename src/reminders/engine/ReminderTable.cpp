@@ -79,6 +79,11 @@ QString CountStatement()
     return QStringLiteral("select count(*) from txsj");
 }
 
+QString LargestIdStatement()
+{
+    return QStringLiteral("select max(id) from txsj");
+}
+
 QString SelectAllStatement()
 {
     return QStringLiteral("select * from txsj");

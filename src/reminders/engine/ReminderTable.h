@@ -40,6 +40,9 @@ QString LoadStatement();
 QString DayListStatement();
 
 QString CountStatement();
+// The largest id: with ids given in turn and rarely deleted, about the number of rows, found
+// without reading the table.
+QString LargestIdStatement();
 QString SelectAllStatement();
 // "select <the columns a search result carries> from txsj", for a where and an order to follow.
 QString SearchStatement();

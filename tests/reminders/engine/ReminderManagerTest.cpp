@@ -259,6 +259,33 @@ TEST_F(ReminderManagerTest, APreloadOnAnotherConnectionGivesWhatALoadGives)
     EXPECT_EQ(manager.cache(), taken);
 }
 
+// A table of thousands of rows is read into memory reserved ahead from its largest id, which
+// one odd id may make far larger than the table.
+TEST_F(ReminderManagerTest, APreloadOfThousandsOfRowsGivesWhatALoadGives)
+{
+    ASSERT_EQ(manager.ExecuteSql(QStringLiteral("begin")), 1);
+    for (int i = 0; i < 6000; ++i) {
+        ReminderRecord r = K(Kind::Daily, At(2024, 3, 1, 9).addSeconds(i * 60));
+        r.txbt = QString::number(i);
+        ASSERT_EQ(manager.ExecuteSql(ReminderTable::InsertStatement(), ReminderTable::InsertParams(r, clock.now())), 1);
+    }
+    ASSERT_EQ(manager.ExecuteSql(QStringLiteral("update txsj set id = 2000000000 where id = 3000")), 1);
+    ASSERT_EQ(manager.ExecuteSql(QStringLiteral("commit")), 1);
+
+    ReminderPreload preload(clock);
+    {
+        DbConnection opening;
+        ASSERT_EQ(opening.open(path, Key), 1);
+        preload.Read(opening);
+    }
+    ASSERT_EQ(manager.LoadReminders(preload), 1);
+    const ReminderList taken = manager.cache();
+    ASSERT_EQ(taken.size(), 6000);
+    EXPECT_EQ(taken.last().id, 2000000000);
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    EXPECT_EQ(manager.cache(), taken);
+}
+
 TEST_F(ReminderManagerTest, RepeatCountersRestartAtALoadExceptStoredCyclicOnes)
 {
     const int32_t daily = add(K(Kind::Daily, At(2024, 3, 1, 9)).repeatLimit(1, CountMode::Stored));
