@@ -4,6 +4,7 @@
 #include "DueComputation.h"
 #include "LoadedRecord.h"
 #include "LoadedRows.h"
+#include "RecordReservation.h"
 #include "ReminderPreload.h"
 #include "ReminderRowReader.h"
 #include "ReminderState.h"
@@ -115,6 +116,12 @@ void ReminderManager::clearDroppedSnoozes(const std::vector<DroppedSnooze>& drop
 int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, ReminderList* out)
 {
     ReminderList loaded;
+    if (sql.isEmpty()) {
+        const qsizetype expected = ExpectedReminderRows(m_link.connection);
+        if (static_cast<size_t>(expected) * sizeof(ReminderRecord) >= AlwaysFreshBlockBytes) {
+            ReserveRecordsOnLargePages(loaded, expected);
+        }
+    }
     const auto place = [&loaded]() -> ReminderRecord& { return loaded.emplace_back(); };
     if (!readLoaded(sql, params, place, [](ReminderRecord&) {})) {
         return 0;
