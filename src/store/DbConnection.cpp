@@ -80,6 +80,11 @@ int64_t DbConnection::lastInsertId() const
     return m_session->isOpen() ? sqlite3_last_insert_rowid(m_session->handle()) : 0;
 }
 
+bool DbConnection::inTransaction() const
+{
+    return m_session->isOpen() && sqlite3_get_autocommit(m_session->handle()) == 0;
+}
+
 int DbConnection::changedRows() const
 {
     return m_session->isOpen() ? sqlite3_changes(m_session->handle()) : 0;

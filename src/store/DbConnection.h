@@ -45,6 +45,9 @@ public:
     int64_t lastInsertId() const;
     // Rows changed by the last insert, update or delete.
     int changedRows() const;
+    // A transaction begun on this connection is still open: what it wrote is seen by this
+    // connection only until it ends.
+    bool inTransaction() const;
     // Gives back the page cache's memory (a bulk read fills it with pages not read again soon).
     void releaseMemory();
     // The engine's description of the last failure (never holds the key).

@@ -15,19 +15,27 @@ namespace {
 // A row takes at least this many bytes of a page: its seven moments alone take 133.
 constexpr int64_t MostRowsAPage = 6;
 
-int64_t SingleNumber(DbConnection& connection, const QString& sql)
-{
-    DbRowStream rows(connection, sql);
-    return rows.next() ? rows.readInt32(0) : 0;
-}
-
 } // namespace
 
-qsizetype ExpectedReminderRows(DbConnection& connection)
+ReminderTableSize MeasureReminderTable(DbConnection& connection)
 {
-    const int64_t largestId = SingleNumber(connection, ReminderTable::LargestIdStatement());
-    const int64_t pages = SingleNumber(connection, QStringLiteral("pragma page_count"));
-    return static_cast<qsizetype>(std::clamp<int64_t>(largestId, 0, pages * MostRowsAPage));
+    ReminderTableSize size;
+    {
+        DbRowStream ids(connection, ReminderTable::IdSpanStatement());
+        if (ids.next()) {
+            size.smallestId = ids.readInt32(0);
+            size.largestId = ids.readInt32(1);
+        }
+    }
+    int64_t pages = 0;
+    {
+        DbRowStream count(connection, QStringLiteral("pragma page_count"));
+        if (count.next()) {
+            pages = count.readInt32(0);
+        }
+    }
+    size.expectedRows = static_cast<qsizetype>(std::clamp<int64_t>(size.largestId, 0, pages * MostRowsAPage));
+    return size;
 }
 
 void ReserveRecordsOnLargePages(ReminderList& records, qsizetype rows)

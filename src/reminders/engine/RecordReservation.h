@@ -3,15 +3,23 @@
 #include "ReminderRecord.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace tavrin {
 
 class DbConnection;
 
-// About how many rows table txsj holds, found without reading it: its largest id, which
-// deletions only make larger, held below what the file's pages could hold, so that one odd id
-// cannot ask for gigabytes. 0 when it cannot be told.
-qsizetype ExpectedReminderRows(DbConnection& connection);
+// What a load can tell of table txsj without reading it.
+struct ReminderTableSize
+{
+    int64_t smallestId = 0;
+    int64_t largestId = 0;
+    // About how many rows it holds: its largest id, which deletions only make larger, held
+    // below what the file's pages could hold, so that one odd id cannot ask for gigabytes.
+    // 0 when it cannot be told.
+    qsizetype expectedRows = 0;
+};
+ReminderTableSize MeasureReminderTable(DbConnection& connection);
 
 // Records about to be loaded into new memory are faulted in four kilobytes at a time, which
 // costs about as much as reading their rows. Reserved in one block for the rows expected, the

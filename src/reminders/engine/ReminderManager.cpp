@@ -3,6 +3,7 @@
 #include "DayList.h"
 #include "DueComputation.h"
 #include "LoadedRecord.h"
+#include "LoadInTwo.h"
 #include "LoadedRows.h"
 #include "RecordReservation.h"
 #include "ReminderPreload.h"
@@ -14,6 +15,8 @@
 #include "base/Clock.h"
 #include "store/DataFileCompactor.h"
 #include "store/DbRowStream.h"
+
+#include <thread>
 
 namespace tavrin {
 
@@ -90,9 +93,17 @@ int ReminderManager::CountReminders()
 template <typename Place, typename Take>
 bool ReminderManager::readLoaded(const QString& sql, const DbParams& params, Place&& place, Take&& take)
 {
+    return readLoadedBy([&](std::vector<DroppedSnooze>& dropped) {
+        return ReadLoadedRows(m_link.connection, sql, params, m_clock.now(), place, take, dropped);
+    });
+}
+
+template <typename Read>
+bool ReminderManager::readLoadedBy(Read&& read)
+{
     std::vector<DroppedSnooze> dropped;
     m_link.recordset.close();
-    if (!ReadLoadedRows(m_link.connection, sql, params, m_clock.now(), place, take, dropped)) {
+    if (!read(dropped)) {
         return false;
     }
     // The records now hold what the program reads; the pages the load went through are let go.
@@ -116,14 +127,11 @@ void ReminderManager::clearDroppedSnoozes(const std::vector<DroppedSnooze>& drop
 int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, ReminderList* out)
 {
     ReminderList loaded;
-    if (sql.isEmpty()) {
-        const qsizetype expected = ExpectedReminderRows(m_link.connection);
-        if (static_cast<size_t>(expected) * sizeof(ReminderRecord) >= AlwaysFreshBlockBytes) {
-            ReserveRecordsOnLargePages(loaded, expected);
-        }
-    }
     const auto place = [&loaded]() -> ReminderRecord& { return loaded.emplace_back(); };
-    if (!readLoaded(sql, params, place, [](ReminderRecord&) {})) {
+    const bool read = sql.isEmpty()
+        ? readLoadedBy([&](std::vector<DroppedSnooze>& dropped) { return readWholeTable(loaded, dropped); })
+        : readLoaded(sql, params, place, [](ReminderRecord&) {});
+    if (!read) {
         return 0;
     }
     m_cache = std::move(loaded);
@@ -132,6 +140,24 @@ int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, R
     }
     m_changes.Announce({ReminderChange::Kind::Reloaded, 0});
     return 1;
+}
+
+bool ReminderManager::readWholeTable(ReminderList& records, std::vector<DroppedSnooze>& dropped)
+{
+    // From this many rows a second connection pays for its key: the rows' reading halves.
+    constexpr qsizetype TwoHalvesRows = 20000;
+    const DateTime now = m_clock.now();
+    const ReminderTableSize size = MeasureReminderTable(m_link.connection);
+    if (size.expectedRows >= TwoHalvesRows && !m_link.connection.inTransaction()
+        && std::thread::hardware_concurrency() > 1) {
+        return ReadAllRemindersInTwo(m_link.connection, m_path, m_key, now, size, records, dropped);
+    }
+    if (static_cast<size_t>(size.expectedRows) * sizeof(ReminderRecord) >= AlwaysFreshBlockBytes) {
+        ReserveRecordsOnLargePages(records, size.expectedRows);
+    }
+    return ReadLoadedRows(
+        m_link.connection, {}, {}, now, [&records]() -> ReminderRecord& { return records.emplace_back(); },
+        [](ReminderRecord&) {}, dropped);
 }
 
 int ReminderManager::LoadReminders(ReminderPreload& preload)

@@ -149,6 +149,11 @@ private:
     // place() gives, which is then prepared and handed to take.
     template <typename Place, typename Take>
     bool readLoaded(const QString& sql, const DbParams& params, Place&& place, Take&& take);
+    // The same around read(dropped), which reads the rows and adds the snoozes it drops.
+    template <typename Read>
+    bool readLoadedBy(Read&& read);
+    // Every row of the table into records, in two halves at once when the table is large.
+    bool readWholeTable(ReminderList& records, std::vector<DroppedSnooze>& dropped);
     void clearDroppedSnoozes(const std::vector<DroppedSnooze>& dropped);
     void showMessage(const QString& text) const;
 

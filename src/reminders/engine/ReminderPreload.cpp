@@ -12,7 +12,7 @@ void ReminderPreload::Read(DbConnection& connection)
     m_records.clear();
     m_dropped.clear();
     // A fresh program's records are all new memory.
-    ReserveRecordsOnLargePages(m_records, ExpectedReminderRows(connection));
+    ReserveRecordsOnLargePages(m_records, MeasureReminderTable(connection).expectedRows);
     m_read = ReadLoadedRows(
         connection, {}, {}, m_clock.now(), [this]() -> ReminderRecord& { return m_records.emplace_back(); },
         [](ReminderRecord&) {}, m_dropped);

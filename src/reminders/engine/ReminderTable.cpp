@@ -60,6 +60,12 @@ QString LoadStatement()
     return QStringLiteral("select %1 from txsj order by id").arg(Statements.selectList(ColumnRead::Load));
 }
 
+QString LoadRangeStatement()
+{
+    return QStringLiteral("select %1 from txsj where id > ? and id <= ? order by id")
+        .arg(Statements.selectList(ColumnRead::Load));
+}
+
 QString DayListStatement()
 {
     static const QStringList left = {QStringLiteral("txnr"), QStringLiteral("txyy"), QStringLiteral("txcx"),
@@ -79,9 +85,11 @@ QString CountStatement()
     return QStringLiteral("select count(*) from txsj");
 }
 
-QString LargestIdStatement()
+QString IdSpanStatement()
 {
-    return QStringLiteral("select max(id) from txsj");
+    // Each bound in a query of its own: the engine finds a lone min() or max() at an end of
+    // the table, but reads every row for the two together.
+    return QStringLiteral("select (select min(id) from txsj), (select max(id) from txsj)");
 }
 
 QString SelectAllStatement()

@@ -35,14 +35,16 @@ QString DeleteStatement();
 // and the content cut to its first LoadHeadBytes characters (a cache keeps at most that many
 // bytes of it).
 QString LoadStatement();
+// The same for the rows whose id lies above one bound and at or below another.
+QString LoadRangeStatement();
 // The load's columns without the content and the music, program and web page: what tells on
 // which days a reminder falls and how it shows in a day's list.
 QString DayListStatement();
 
 QString CountStatement();
-// The largest id: with ids given in turn and rarely deleted, about the number of rows, found
-// without reading the table.
-QString LargestIdStatement();
+// The smallest and the largest id, found without reading the table; with ids given in turn
+// and rarely deleted, the largest is about the number of rows.
+QString IdSpanStatement();
 QString SelectAllStatement();
 // "select <the columns a search result carries> from txsj", for a where and an order to follow.
 QString SearchStatement();

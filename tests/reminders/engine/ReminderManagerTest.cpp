@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 
+#include "reminders/engine/LoadInTwo.h"
 #include "reminders/engine/ReminderManager.h"
 #include "reminders/engine/ReminderPreload.h"
 #include "reminders/engine/ReminderTable.h"
@@ -284,6 +285,63 @@ TEST_F(ReminderManagerTest, APreloadOfThousandsOfRowsGivesWhatALoadGives)
     EXPECT_EQ(taken.last().id, 2000000000);
     ASSERT_EQ(manager.LoadReminders(), 1);
     EXPECT_EQ(manager.cache(), taken);
+}
+
+// A large table is read in two halves at once, the upper one on a connection of its own; the
+// caller's connection reads that half too when the other cannot open.
+TEST_F(ReminderManagerTest, ATableReadInTwoHalvesGivesWhatOneReadGives)
+{
+    for (int i = 0; i < 9; ++i) {
+        add(K(Kind::Daily, At(2024, 3, 1, 9).addSeconds(i * 60)));
+    }
+    // Overdue snoozes in both halves.
+    add(K(Kind::Once, At(2024, 2, 1, 10)).snooze(At(2024, 2, 29, 10)));
+    ASSERT_EQ(manager.ExecuteSql(QStringLiteral("update txsj set xctx = 1, txdate = '2024-02-29 10:00:00' where id = 2")), 1);
+
+    DbConnection reading;
+    ASSERT_EQ(reading.open(path, Key), 1);
+    ReminderList whole;
+    std::vector<DroppedSnooze> droppedOnce;
+    ASSERT_TRUE(ReadLoadedRows(
+        reading, {}, {}, clock.now(), [&whole]() -> ReminderRecord& { return whole.emplace_back(); },
+        [](ReminderRecord&) {}, droppedOnce));
+    ASSERT_EQ(whole.size(), 10);
+    ASSERT_EQ(droppedOnce.size(), 2u);
+
+    for (const QString& secondPath : {path, dir.filePath(QStringLiteral("missing.dat"))}) {
+        SCOPED_TRACE(secondPath.toStdString());
+        ReminderList halves;
+        std::vector<DroppedSnooze> dropped;
+        ASSERT_TRUE(ReadAllRemindersInTwo(reading, secondPath, Key, clock.now(), MeasureReminderTable(reading), halves,
+                                          dropped));
+        EXPECT_EQ(halves, whole);
+        ASSERT_EQ(dropped.size(), 2u);
+        EXPECT_EQ(dropped[0].id, droppedOnce[0].id);
+        EXPECT_EQ(dropped[1].id, droppedOnce[1].id);
+    }
+}
+
+// Rows written inside a transaction not yet ended are seen by the connection that wrote them
+// only: a load of a table large enough for two halves then reads on that one.
+TEST_F(ReminderManagerTest, ALoadInsideATransactionSeesTheRowsItWrote)
+{
+    const auto insert = [this](int rows) {
+        for (int i = 0; i < rows; ++i) {
+            const ReminderRecord r = K(Kind::Daily, At(2024, 3, 1, 9));
+            ASSERT_EQ(manager.ExecuteSql(ReminderTable::InsertStatement(), ReminderTable::InsertParams(r, clock.now())), 1);
+        }
+    };
+    ASSERT_EQ(manager.ExecuteSql(QStringLiteral("begin")), 1);
+    insert(24000);
+    ASSERT_EQ(manager.ExecuteSql(QStringLiteral("commit")), 1);
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    EXPECT_EQ(manager.cache().size(), 24000);
+
+    ASSERT_EQ(manager.ExecuteSql(QStringLiteral("begin")), 1);
+    insert(100);
+    ASSERT_EQ(manager.LoadReminders(), 1);
+    EXPECT_EQ(manager.cache().size(), 24100);
+    ASSERT_EQ(manager.ExecuteSql(QStringLiteral("commit")), 1);
 }
 
 TEST_F(ReminderManagerTest, RepeatCountersRestartAtALoadExceptStoredCyclicOnes)

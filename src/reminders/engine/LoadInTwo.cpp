@@ -1,0 +1,63 @@
+#include "LoadInTwo.h"
+
+#include "ReminderTable.h"
+
+#include "store/DbConnection.h"
+
+#include <future>
+#include <limits>
+
+namespace tavrin {
+
+namespace {
+
+struct Half
+{
+    bool read = false;
+    ReminderList records;
+    std::vector<DroppedSnooze> dropped;
+};
+
+// The rows with above < id <= upTo.
+bool ReadRange(DbConnection& connection, int64_t above, int64_t upTo, DateTime now, ReminderList& records,
+               std::vector<DroppedSnooze>& dropped)
+{
+    return ReadLoadedRows(
+        connection, ReminderTable::LoadRangeStatement(), {above, upTo}, now,
+        [&records]() -> ReminderRecord& { return records.emplace_back(); }, [](ReminderRecord&) {}, dropped);
+}
+
+} // namespace
+
+bool ReadAllRemindersInTwo(DbConnection& connection, const QString& path, const QString& key, DateTime now,
+                           const ReminderTableSize& size, ReminderList& records,
+                           std::vector<DroppedSnooze>& dropped)
+{
+    const int64_t middle = size.smallestId + (size.largestId - size.smallestId) / 2;
+    constexpr int64_t Below = std::numeric_limits<int64_t>::min();
+    // Rows added above the largest id since it was measured are read too.
+    constexpr int64_t Above = std::numeric_limits<int64_t>::max();
+    std::future<Half> upper = std::async(std::launch::async, [&] {
+        Half half;
+        DbConnection own;
+        if (own.open(path, key)) {
+            ReserveRecordsOnLargePages(half.records, size.expectedRows - size.expectedRows / 2);
+            half.read = ReadRange(own, middle, Above, now, half.records, half.dropped);
+        }
+        return half;
+    });
+    ReserveRecordsOnLargePages(records, size.expectedRows);
+    const bool lowerRead = ReadRange(connection, Below, middle, now, records, dropped);
+    Half upperHalf = upper.get();
+    if (!lowerRead) {
+        return false;
+    }
+    if (!upperHalf.read) {
+        return ReadRange(connection, middle, Above, now, records, dropped);
+    }
+    records.append(std::move(upperHalf.records));
+    dropped.insert(dropped.end(), upperHalf.dropped.begin(), upperHalf.dropped.end());
+    return true;
+}
+
+} // namespace tavrin
