@@ -61,10 +61,20 @@ void ProgramIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode,
 
 QPixmap ProgramIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
 {
+    // The picture is the same in every mode and state.
+    for (const QPixmap& painted : std::as_const(m_painted)) {
+        if (painted.size() == size)
+            return painted;
+    }
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+    painter.end();
+    constexpr qsizetype KeptSizes = 8;
+    if (m_painted.size() == KeptSizes)
+        m_painted.removeFirst();
+    m_painted.append(pixmap);
     return pixmap;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QIcon>
 #include <QIconEngine>
+#include <QList>
+#include <QPixmap>
 
 namespace tavrin {
 
@@ -17,6 +19,11 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
     QIconEngine* clone() const override;
     QString key() const override;
+
+private:
+    // Every native window is given the program's icon at four sizes, twice as it is made: each
+    // size is painted once (the last few sizes asked for are kept).
+    QList<QPixmap> m_painted;
 };
 
 } // namespace tavrin
