@@ -49,6 +49,23 @@ private slots:
         }
         QVERIFY2(differing <= side * side / 50, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
     }
+
+    // One icon serves every window at several sizes, again and again: each time at the size
+    // asked for, and the same picture as when first painted.
+    void givesEachSizeItsOwnPictureEveryTime()
+    {
+        const QIcon icon = ProgramIconEngine::Icon();
+        QList<int> sides;
+        for (int side = 12; side <= 132; side += 12)
+            sides.append(side);
+        for (int round = 0; round < 2; ++round) {
+            for (const int side : std::as_const(sides)) {
+                const QImage painted = icon.pixmap(side, side).toImage();
+                QCOMPARE(painted.size(), QSize(side, side));
+                QCOMPARE(painted, ProgramIconEngine::Icon().pixmap(side, side).toImage());
+            }
+        }
+    }
 };
 
 QTEST_MAIN(ProgramIconEngineTest)

@@ -4,6 +4,7 @@
 
 #include "store/DbConnection.h"
 
+#include <algorithm>
 #include <future>
 #include <limits>
 
@@ -41,7 +42,10 @@ bool ReadAllRemindersInTwo(DbConnection& connection, const QString& path, const 
         Half half;
         DbConnection own;
         if (own.open(path, key)) {
-            ReserveRecordsOnLargePages(half.records, size.expectedRows - size.expectedRows / 2);
+            // Room for every id of the half: a block of records on large pages that has to grow
+            // costs more than the reading (60,000 rows into room for 55,000 took twice as long).
+            const qsizetype rows = std::min<qsizetype>(size.expectedRows, size.largestId - middle);
+            ReserveRecordsOnLargePages(half.records, rows);
             half.read = ReadRange(own, middle, Above, now, half.records, half.dropped);
         }
         return half;

@@ -2,8 +2,8 @@
 
 #include "DayList.h"
 #include "DueComputation.h"
-#include "LoadedRecord.h"
 #include "LoadInTwo.h"
+#include "LoadedRecord.h"
 #include "LoadedRows.h"
 #include "RecordReservation.h"
 #include "ReminderPreload.h"

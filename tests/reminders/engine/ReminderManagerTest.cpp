@@ -296,7 +296,9 @@ TEST_F(ReminderManagerTest, ATableReadInTwoHalvesGivesWhatOneReadGives)
     }
     // Overdue snoozes in both halves.
     add(K(Kind::Once, At(2024, 2, 1, 10)).snooze(At(2024, 2, 29, 10)));
-    ASSERT_EQ(manager.ExecuteSql(QStringLiteral("update txsj set xctx = 1, txdate = '2024-02-29 10:00:00' where id = 2")), 1);
+    ASSERT_EQ(manager.ExecuteSql(
+                  QStringLiteral("update txsj set xctx = 1, txdate = '2024-02-29 10:00:00' where id = 2")),
+              1);
 
     DbConnection reading;
     ASSERT_EQ(reading.open(path, Key), 1);
@@ -328,7 +330,8 @@ TEST_F(ReminderManagerTest, ALoadInsideATransactionSeesTheRowsItWrote)
     const auto insert = [this](int rows) {
         for (int i = 0; i < rows; ++i) {
             const ReminderRecord r = K(Kind::Daily, At(2024, 3, 1, 9));
-            ASSERT_EQ(manager.ExecuteSql(ReminderTable::InsertStatement(), ReminderTable::InsertParams(r, clock.now())), 1);
+            const DbParams params = ReminderTable::InsertParams(r, clock.now());
+            ASSERT_EQ(manager.ExecuteSql(ReminderTable::InsertStatement(), params), 1);
         }
     };
     ASSERT_EQ(manager.ExecuteSql(QStringLiteral("begin")), 1);
