@@ -2,13 +2,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <QSysInfo>
 
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -108,6 +109,9 @@ SingleInstance::~SingleInstance()
         ::close(m_listener);
         ::unlink(QFile::encodeName(socketPath(m_dir)).constData());
     }
+    // The file stays: removing it could let a copy starting now lock a file no longer there.
+    if (m_lockFile >= 0)
+        ::close(m_lockFile);
 }
 
 QString SingleInstance::defaultRuntimeDir()
@@ -130,13 +134,22 @@ SingleInstance::Role SingleInstance::claim()
     if (!preparePrivateDir(m_dir)) {
         return Role::Failed;
     }
-    m_lock = std::make_unique<QLockFile>(QDir(m_dir).absoluteFilePath(QStringLiteral("instance.lock")));
-    // Never stale by age: only a lock whose process has gone is taken over.
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
-        m_lock.reset();
+    const QByteArray lockPath = QFile::encodeName(QDir(m_dir).absoluteFilePath(QStringLiteral("instance.lock")));
+    const int lockFile = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (lockFile < 0)
+        return Role::Failed;
+    int locked = -1;
+    do {
+        locked = ::flock(lockFile, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        const bool taken = errno == EWOULDBLOCK;
+        ::close(lockFile);
+        if (!taken)
+            return Role::Failed;
         return notifyPrimary() ? Role::Secondary : Role::Failed;
     }
+    m_lockFile = lockFile;
     return listen() ? Role::Primary : Role::Failed;
 }
 

@@ -3,9 +3,6 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
 class QSocketNotifier;
 
 namespace tavrin {
@@ -13,7 +10,9 @@ namespace tavrin {
 // One running copy per user. The first copy holds a lock file and listens on a local
 // socket in the user's private runtime folder; a later copy finds the lock taken, asks
 // the first to show itself and ends. Plain sockets: a toolkit network module would be
-// loaded at every start for this one line of talk.
+// loaded at every start for this one line of talk. The lock is the system's lock on an open
+// file, which goes with the process that held it: nothing is written, so nothing is synced
+// to disk at every start, and no lock is ever left behind by a copy that was killed.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -42,7 +41,8 @@ private:
     void onNewConnection();
 
     QString m_dir;
-    std::unique_ptr<QLockFile> m_lock;
+    // The lock file, held open (and locked) for as long as this copy runs.
+    int m_lockFile = -1;
     int m_listener = -1;
     QSocketNotifier* m_listening = nullptr;
 };

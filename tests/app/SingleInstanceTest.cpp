@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -11,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <future>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using tavrin::SingleInstance;
 
@@ -94,8 +97,11 @@ TEST(SingleInstance, ASocketLeftByAGoneCopyIsTakenOverAndALockWithoutListenerFai
     }
 
     // The lock is held, but nothing listens: no answer is no second copy.
-    QLockFile holder(QDir(runtime).filePath(QStringLiteral("instance.lock")));
-    ASSERT_TRUE(holder.tryLock(0));
+    const QByteArray lockPath = QFile::encodeName(QDir(runtime).filePath(QStringLiteral("instance.lock")));
+    const int holder = ::open(lockPath.constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
     SingleInstance later(runtime);
     EXPECT_EQ(later.claim(), SingleInstance::Role::Failed);
+    ::close(holder);
 }
