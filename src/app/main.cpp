@@ -22,6 +22,7 @@
 #include "ui/skinfile/SkinLocation.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 
@@ -30,6 +31,12 @@
 using namespace tavrin;
 
 namespace {
+
+// The running program's folder, before the toolkit is there to tell it.
+QString ProgramDir()
+{
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
+}
 
 // Prints the answer to --help or --version; true when the line asked for one.
 bool Answered(const CommandLine& line)
@@ -52,14 +59,18 @@ int main(int argc, char* argv[])
     if (Answered(early))
         return 0;
 
-    // The data files' keys take long to derive and the toolkit long to set up: the files start
-    // opening first. The start uses this only if the toolkit's options left the same home.
+    // The data files' keys take long to derive, the skin file long to decipher and the toolkit
+    // long to set up: the files start opening and the skin being read first. The start uses
+    // these only if the toolkit's options left the same home and the same skin file.
     SystemClock clock;
     std::shared_ptr<StartupDataOpening> dataOpening;
+    std::shared_ptr<StartupSkinReading> skinReading;
     if (early.action == CommandLine::Action::Run) {
         const ProgramHome earlyHome = ProgramHome::resolve(early.home);
-        dataOpening = std::make_shared<StartupDataOpening>(
-            earlyHome, ReadDatabaseKey(SettingsFile(earlyHome.configPath())), clock);
+        const SettingsFile earlySettings(earlyHome.configPath());
+        dataOpening = std::make_shared<StartupDataOpening>(earlyHome, ReadDatabaseKey(earlySettings), clock);
+        skinReading = std::make_shared<StartupSkinReading>(SkinLocation::Find(earlyHome.root(), ProgramDir()),
+                                                           SkinStartup::Key(earlySettings));
     }
 
     QApplication app(argc, argv);
@@ -82,11 +93,10 @@ int main(int argc, char* argv[])
     const ProgramHome home = ProgramHome::resolve(line.home);
     ProgramShell::Setup setup;
     setup.home = home;
-    // The skin file is read, and the session bus connected (the tray icon's first question goes
-    // there), while the start's first steps go on.
     setup.skinPath = SkinLocation::Find(home.root(), QCoreApplication::applicationDirPath());
-    setup.skinReading =
-        std::make_shared<StartupSkinReading>(setup.skinPath, SkinStartup::Key(SettingsFile(home.configPath())));
+    setup.skinReading = std::move(skinReading);
+    // The session bus is connected (the tray icon's first question goes there) while the start's
+    // first steps go on.
     const SessionBusWarmUp sessionBus;
 
     ProgramFont::InstallSubstitutions();
