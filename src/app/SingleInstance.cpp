@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
