@@ -23,9 +23,7 @@ struct Half
 bool ReadRange(DbConnection& connection, int64_t above, int64_t upTo, DateTime now, ReminderList& records,
                std::vector<DroppedSnooze>& dropped)
 {
-    return ReadLoadedRows(
-        connection, ReminderTable::LoadRangeStatement(), {above, upTo}, now,
-        [&records]() -> ReminderRecord& { return records.emplace_back(); }, [](ReminderRecord&) {}, dropped);
+    return ReadLoadedRowsInto(connection, ReminderTable::LoadRangeStatement(), {above, upTo}, now, records, dropped);
 }
 
 } // namespace

@@ -49,4 +49,13 @@ bool ReadLoadedRows(DbConnection& connection, const QString& sql, const DbParams
     return !rows.failed();
 }
 
+// The same, each row a record appended to records.
+inline bool ReadLoadedRowsInto(DbConnection& connection, const QString& sql, const DbParams& params, DateTime now,
+                               ReminderList& records, std::vector<DroppedSnooze>& dropped)
+{
+    return ReadLoadedRows(
+        connection, sql, params, now, [&records]() -> ReminderRecord& { return records.emplace_back(); },
+        [](ReminderRecord&) {}, dropped);
+}
+
 } // namespace tavrin

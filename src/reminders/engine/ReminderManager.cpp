@@ -127,10 +127,10 @@ void ReminderManager::clearDroppedSnoozes(const std::vector<DroppedSnooze>& drop
 int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, ReminderList* out)
 {
     ReminderList loaded;
-    const auto place = [&loaded]() -> ReminderRecord& { return loaded.emplace_back(); };
-    const bool read = sql.isEmpty()
-        ? readLoadedBy([&](std::vector<DroppedSnooze>& dropped) { return readWholeTable(loaded, dropped); })
-        : readLoaded(sql, params, place, [](ReminderRecord&) {});
+    const bool read = readLoadedBy([&](std::vector<DroppedSnooze>& dropped) {
+        return sql.isEmpty() ? readWholeTable(loaded, dropped)
+                             : ReadLoadedRowsInto(m_link.connection, sql, params, m_clock.now(), loaded, dropped);
+    });
     if (!read) {
         return 0;
     }
@@ -155,9 +155,7 @@ bool ReminderManager::readWholeTable(ReminderList& records, std::vector<DroppedS
     if (static_cast<size_t>(size.expectedRows) * sizeof(ReminderRecord) >= AlwaysFreshBlockBytes) {
         ReserveRecordsOnLargePages(records, size.expectedRows);
     }
-    return ReadLoadedRows(
-        m_link.connection, {}, {}, now, [&records]() -> ReminderRecord& { return records.emplace_back(); },
-        [](ReminderRecord&) {}, dropped);
+    return ReadLoadedRowsInto(m_link.connection, {}, {}, now, records, dropped);
 }
 
 int ReminderManager::LoadReminders(ReminderPreload& preload)

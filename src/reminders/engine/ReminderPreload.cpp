@@ -13,9 +13,7 @@ void ReminderPreload::Read(DbConnection& connection)
     m_dropped.clear();
     // A fresh program's records are all new memory.
     ReserveRecordsOnLargePages(m_records, MeasureReminderTable(connection).expectedRows);
-    m_read = ReadLoadedRows(
-        connection, {}, {}, m_clock.now(), [this]() -> ReminderRecord& { return m_records.emplace_back(); },
-        [](ReminderRecord&) {}, m_dropped);
+    m_read = ReadLoadedRowsInto(connection, {}, {}, m_clock.now(), m_records, m_dropped);
     if (m_read)
         connection.releaseMemory();
 }
