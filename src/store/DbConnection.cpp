@@ -43,6 +43,12 @@ int DbConnection::openNew(const QString& path, const QString& key)
     return m_session->open(path, DatabaseKeyBytes(key), DbSession::OpenMode::CreateEmpty) ? 1 : 0;
 }
 
+int DbConnection::openBeside(const DbConnection& other)
+{
+    m_path = other.m_path;
+    return m_session->openBeside(m_path, *other.m_session) ? 1 : 0;
+}
+
 void DbConnection::close()
 {
     m_session->close();

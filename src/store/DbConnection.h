@@ -32,6 +32,9 @@ public:
     [[nodiscard]] int open(const QString& path, const QString& key);
     // Opens a file for building a new database: created when missing, and it may be empty.
     [[nodiscard]] int openNew(const QString& path, const QString& key);
+    // Opens the file other has open, with the key that opened it: a second connection to a
+    // file without a second derivation of its key.
+    [[nodiscard]] int openBeside(const DbConnection& other);
     void close();
     bool isOpen() const;
     const QString& path() const { return m_path; }

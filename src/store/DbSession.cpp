@@ -46,6 +46,16 @@ bool DbSession::open(const QString& path, const QByteArray& key, OpenMode mode)
     return openKeyed(path, key, mode);
 }
 
+bool DbSession::openBeside(const QString& path, const DbSession& other)
+{
+    if (!other.isOpen()) {
+        close();
+        m_lastError = QStringLiteral("not open");
+        return false;
+    }
+    return openKeyed(path, QByteArray(other.m_openingKey), OpenMode::Existing);
+}
+
 bool DbSession::openKeyed(const QString& path, const QByteArray& key, OpenMode mode)
 {
     close();
@@ -73,6 +83,7 @@ bool DbSession::openKeyed(const QString& path, const QByteArray& key, OpenMode m
     }
     sqlite3_busy_timeout(db, 2000);
     m_db = db;
+    m_openingKey = key;
 
     // The engine opens lazily: reading the schema is what proves the file is a database
     // under this key. A file without tables (an empty or cut-off file) is no data file,
@@ -104,6 +115,8 @@ void DbSession::close()
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+    std::fill(m_openingKey.begin(), m_openingKey.end(), '\0');
+    m_openingKey.clear();
 }
 
 void DbSession::finalizeAll()

@@ -23,6 +23,9 @@ public:
 
     enum class OpenMode { Existing, CreateEmpty };
     bool open(const QString& path, const QByteArray& key, OpenMode mode = OpenMode::Existing);
+    // Opens path, the file other has open, with the key that opened it there: no second
+    // derivation of the key.
+    bool openBeside(const QString& path, const DbSession& other);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     sqlite3* handle() const { return m_db; }
@@ -59,6 +62,9 @@ private:
     void finalizeAll();
 
     sqlite3* m_db = nullptr;
+    // The key as the engine took it (derived, when it could be): what a second connection to
+    // the same file opens with. Wiped at close.
+    QByteArray m_openingKey;
     std::vector<CachedStatement> m_cache; // most recently used last
     QString m_lastError;
     bool m_busy = false;

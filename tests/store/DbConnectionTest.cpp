@@ -61,6 +61,36 @@ TEST_F(DbConnectionTest, OpensOnlyWithItsKey)
     EXPECT_EQ(db.open(plain, QString()), 1);
 }
 
+// A second connection opened beside a first one reads the same file with the first one's key,
+// for an encrypted and a plain file alike; beside a closed connection nothing opens.
+TEST_F(DbConnectionTest, OpensBesideAnotherConnectionWithItsKey)
+{
+    ASSERT_EQ(insertNote(QStringLiteral(u"第一条")), 1);
+    const QString plain = folder.path(QStringLiteral("plain.dat"));
+    ASSERT_EQ(CreateDataFile(plain, QString(), StoreTestFolder::fileTables().notes), 1);
+    DbConnection plainFirst;
+    ASSERT_EQ(plainFirst.open(plain, QString()), 1);
+
+    for (DbConnection* first : {&link.connection, &plainFirst}) {
+        DbConnection beside;
+        ASSERT_EQ(beside.openBeside(*first), 1) << first->path().toStdString();
+        EXPECT_EQ(beside.path(), first->path());
+        EXPECT_EQ(beside.execute(QStringLiteral("SELECT count(*) FROM jsbsj")), 1);
+    }
+    DbRecordset rows;
+    DbConnection beside;
+    ASSERT_EQ(beside.openBeside(link.connection), 1);
+    ASSERT_EQ(rows.attach(beside), 1);
+    ASSERT_EQ(rows.openQuery(QStringLiteral("SELECT bt FROM jsbsj")), 1);
+    ASSERT_FALSE(rows.atEnd());
+    EXPECT_EQ(rows.field(0).toText(), QStringLiteral(u"第一条"));
+
+    link.close();
+    DbConnection besideClosed;
+    EXPECT_EQ(besideClosed.openBeside(link.connection), 0);
+    EXPECT_FALSE(besideClosed.isOpen());
+}
+
 TEST_F(DbConnectionTest, RefusesFilesThatAreNoDataFiles)
 {
     const QString missing = folder.path(QStringLiteral("missing.dat"));

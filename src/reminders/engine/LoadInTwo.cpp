@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <future>
 #include <limits>
+#include <thread>
 
 namespace tavrin {
 
@@ -28,9 +29,16 @@ bool ReadRange(DbConnection& connection, int64_t above, int64_t upTo, DateTime n
 
 } // namespace
 
-bool ReadAllRemindersInTwo(DbConnection& connection, const QString& path, const QString& key, DateTime now,
-                           const ReminderTableSize& size, ReminderList& records,
-                           std::vector<DroppedSnooze>& dropped)
+bool WorthReadingInTwo(const ReminderTableSize& size)
+{
+    // The second connection's opening (no key derivation, its schema read) and thread take
+    // about 2 ms; 5,000 rows read in about 10.
+    constexpr qsizetype TwoHalvesRows = 5000;
+    return size.expectedRows >= TwoHalvesRows && std::thread::hardware_concurrency() > 1;
+}
+
+bool ReadAllRemindersInTwo(DbConnection& connection, DateTime now, const ReminderTableSize& size,
+                           ReminderList& records, std::vector<DroppedSnooze>& dropped)
 {
     const int64_t middle = size.smallestId + (size.largestId - size.smallestId) / 2;
     constexpr int64_t Below = std::numeric_limits<int64_t>::min();
@@ -39,7 +47,7 @@ bool ReadAllRemindersInTwo(DbConnection& connection, const QString& path, const 
     std::future<Half> upper = std::async(std::launch::async, [&] {
         Half half;
         DbConnection own;
-        if (own.open(path, key)) {
+        if (own.openBeside(connection)) {
             // Room for every id of the half: a block of records on large pages that has to grow
             // costs more than the reading (60,000 rows into room for 55,000 took twice as long).
             const qsizetype rows = std::min<qsizetype>(size.expectedRows, size.largestId - middle);

@@ -16,8 +16,6 @@
 #include "store/DataFileCompactor.h"
 #include "store/DbRowStream.h"
 
-#include <thread>
-
 namespace tavrin {
 
 ReminderManager::ReminderManager(const Clock& clock) : m_clock(clock) {}
@@ -31,7 +29,6 @@ int ReminderManager::OpenStore(const QString& path, const QString& key)
         return opened;
     }
     m_path = path;
-    m_key = key;
     m_readOnly = false;
     return m_link.recordset.attach(m_link.connection);
 }
@@ -47,7 +44,6 @@ int ReminderManager::OpenStore(const QString& path, const QString& key, DbConnec
         return 0;
     }
     m_path = path;
-    m_key = key;
     m_readOnly = false;
     return m_link.recordset.attach(m_link.connection);
 }
@@ -62,7 +58,6 @@ int ReminderManager::OpenStoreReadOnly(const QString& path, const QString& key)
         return 0;
     }
     m_path = path;
-    m_key = key;
     m_readOnly = true;
     return m_link.recordset.attach(m_link.connection);
 }
@@ -144,13 +139,10 @@ int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, R
 
 bool ReminderManager::readWholeTable(ReminderList& records, std::vector<DroppedSnooze>& dropped)
 {
-    // From this many rows a second connection pays for its key: the rows' reading halves.
-    constexpr qsizetype TwoHalvesRows = 20000;
     const DateTime now = m_clock.now();
     const ReminderTableSize size = MeasureReminderTable(m_link.connection);
-    if (size.expectedRows >= TwoHalvesRows && !m_link.connection.inTransaction()
-        && std::thread::hardware_concurrency() > 1) {
-        return ReadAllRemindersInTwo(m_link.connection, m_path, m_key, now, size, records, dropped);
+    if (WorthReadingInTwo(size) && !m_link.connection.inTransaction()) {
+        return ReadAllRemindersInTwo(m_link.connection, now, size, records, dropped);
     }
     if (static_cast<size_t>(size.expectedRows) * sizeof(ReminderRecord) >= AlwaysFreshBlockBytes) {
         ReserveRecordsOnLargePages(records, size.expectedRows);

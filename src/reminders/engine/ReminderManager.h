@@ -161,7 +161,6 @@ private:
     DbLink m_link;
     ReminderList m_cache;
     QString m_path;
-    QString m_key;
     bool m_readOnly = false;
     MessageSink m_showMessage;
     ChangedReminders m_changedSinceTick;

@@ -287,8 +287,9 @@ TEST_F(ReminderManagerTest, APreloadOfThousandsOfRowsGivesWhatALoadGives)
     EXPECT_EQ(manager.cache(), taken);
 }
 
-// A large table is read in two halves at once, the upper one on a connection of its own; the
-// caller's connection reads that half too when the other cannot open.
+// A large table is read in two halves at once, the upper one on a second connection opened
+// with the first one's key; the first connection reads that half too when the second cannot
+// open (its file was removed while the first had it open).
 TEST_F(ReminderManagerTest, ATableReadInTwoHalvesGivesWhatOneReadGives)
 {
     for (int i = 0; i < 9; ++i) {
@@ -299,23 +300,25 @@ TEST_F(ReminderManagerTest, ATableReadInTwoHalvesGivesWhatOneReadGives)
     ASSERT_EQ(manager.ExecuteSql(
                   QStringLiteral("update txsj set xctx = 1, txdate = '2024-02-29 10:00:00' where id = 2")),
               1);
+    const QString removedPath = dir.filePath(QStringLiteral("removed.dat"));
+    ASSERT_TRUE(QFile::copy(path, removedPath));
 
-    DbConnection reading;
-    ASSERT_EQ(reading.open(path, Key), 1);
-    ReminderList whole;
-    std::vector<DroppedSnooze> droppedOnce;
-    ASSERT_TRUE(ReadLoadedRows(
-        reading, {}, {}, clock.now(), [&whole]() -> ReminderRecord& { return whole.emplace_back(); },
-        [](ReminderRecord&) {}, droppedOnce));
-    ASSERT_EQ(whole.size(), 10);
-    ASSERT_EQ(droppedOnce.size(), 2u);
+    for (const QString& readPath : {path, removedPath}) {
+        SCOPED_TRACE(readPath.toStdString());
+        DbConnection reading;
+        ASSERT_EQ(reading.open(readPath, Key), 1);
+        ReminderList whole;
+        std::vector<DroppedSnooze> droppedOnce;
+        ASSERT_TRUE(ReadLoadedRowsInto(reading, {}, {}, clock.now(), whole, droppedOnce));
+        ASSERT_EQ(whole.size(), 10);
+        ASSERT_EQ(droppedOnce.size(), 2u);
+        if (readPath == removedPath) {
+            ASSERT_TRUE(QFile::remove(removedPath));
+        }
 
-    for (const QString& secondPath : {path, dir.filePath(QStringLiteral("missing.dat"))}) {
-        SCOPED_TRACE(secondPath.toStdString());
         ReminderList halves;
         std::vector<DroppedSnooze> dropped;
-        ASSERT_TRUE(ReadAllRemindersInTwo(reading, secondPath, Key, clock.now(), MeasureReminderTable(reading), halves,
-                                          dropped));
+        ASSERT_TRUE(ReadAllRemindersInTwo(reading, clock.now(), MeasureReminderTable(reading), halves, dropped));
         EXPECT_EQ(halves, whole);
         ASSERT_EQ(dropped.size(), 2u);
         EXPECT_EQ(dropped[0].id, droppedOnce[0].id);
