@@ -25,6 +25,20 @@ bool isBlankTail(const char* tail)
     return true;
 }
 
+// Sets the engine up once, before its first connection.
+void SetUpEngine()
+{
+    static const bool setUp = [] {
+        // A page cache would otherwise start by making and touching room for its first pages
+        // at once, whether the file has that many or not: about 20 page faults a connection,
+        // and on a virtual machine a fault costs as much as reading a page. Pages are now made
+        // as they are read. Refused, harmlessly, when the engine is already set up.
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
+    (void)setUp;
+}
+
 } // namespace
 
 DbSession::~DbSession()
@@ -62,6 +76,7 @@ bool DbSession::openKeyed(const QString& path, const QByteArray& key, OpenMode m
     m_lastError.clear();
     m_busy = false;
     sqlite3* db = nullptr;
+    SetUpEngine();
     SqlCipherPageProvider::install();
     // A connection is used by one thread at a time (one opened on a helper thread is handed
     // over whole), so the engine's own locking of every call only costs time: a bulk load
