@@ -20,13 +20,6 @@ struct Half
     std::vector<DroppedSnooze> dropped;
 };
 
-// The rows with above < id <= upTo.
-bool ReadRange(DbConnection& connection, int64_t above, int64_t upTo, DateTime now, ReminderList& records,
-               std::vector<DroppedSnooze>& dropped)
-{
-    return ReadLoadedRowsInto(connection, ReminderTable::LoadRangeStatement(), {above, upTo}, now, records, dropped);
-}
-
 } // namespace
 
 bool WorthReadingInTwo(const ReminderTableSize& size)
@@ -37,8 +30,8 @@ bool WorthReadingInTwo(const ReminderTableSize& size)
     return size.expectedRows >= TwoHalvesRows && std::thread::hardware_concurrency() > 1;
 }
 
-bool ReadAllRemindersInTwo(DbConnection& connection, DateTime now, const ReminderTableSize& size,
-                           ReminderList& records, std::vector<DroppedSnooze>& dropped)
+bool ReadInTwoHalves(DbConnection& connection, const ReminderTableSize& size, const HalfReader& readHalf,
+                     ReminderList& records, std::vector<DroppedSnooze>& dropped)
 {
     const int64_t middle = size.smallestId + (size.largestId - size.smallestId) / 2;
     constexpr int64_t Below = std::numeric_limits<int64_t>::min();
@@ -48,26 +41,38 @@ bool ReadAllRemindersInTwo(DbConnection& connection, DateTime now, const Reminde
         Half half;
         DbConnection own;
         if (own.openBeside(connection)) {
-            // Room for every id of the half: a block of records on large pages that has to grow
-            // costs more than the reading (60,000 rows into room for 55,000 took twice as long).
-            const qsizetype rows = std::min<qsizetype>(size.expectedRows, size.largestId - middle);
-            ReserveRecordsOnLargePages(half.records, rows);
-            half.read = ReadRange(own, middle, Above, now, half.records, half.dropped);
+            half.read = readHalf(own, {middle, Above}, half.records, half.dropped);
         }
         return half;
     });
-    ReserveRecordsOnLargePages(records, size.expectedRows);
-    const bool lowerRead = ReadRange(connection, Below, middle, now, records, dropped);
+    const bool lowerRead = readHalf(connection, {Below, middle}, records, dropped);
     Half upperHalf = upper.get();
     if (!lowerRead) {
         return false;
     }
     if (!upperHalf.read) {
-        return ReadRange(connection, middle, Above, now, records, dropped);
+        return readHalf(connection, {middle, Above}, records, dropped);
     }
     records.append(std::move(upperHalf.records));
     dropped.insert(dropped.end(), upperHalf.dropped.begin(), upperHalf.dropped.end());
     return true;
+}
+
+bool ReadAllRemindersInTwo(DbConnection& connection, DateTime now, const ReminderTableSize& size,
+                           ReminderList& records, std::vector<DroppedSnooze>& dropped)
+{
+    const auto readHalf = [&](DbConnection& halfConnection, IdRange ids, ReminderList& into,
+                              std::vector<DroppedSnooze>& halfDropped) {
+        // Room for every id of the half (the lower half's list takes the upper one's rows too):
+        // a block of records on large pages that has to grow costs more than the reading
+        // (60,000 rows into room for 55,000 took twice as long).
+        const bool lower = ids.above < size.smallestId;
+        ReserveRecordsOnLargePages(into, lower ? size.expectedRows
+                                               : std::min<qsizetype>(size.expectedRows, size.largestId - ids.above));
+        return ReadLoadedRowsInto(halfConnection, ReminderTable::LoadRangeStatement(), {ids.above, ids.upTo}, now,
+                                  into, halfDropped);
+    };
+    return ReadInTwoHalves(connection, size, readHalf, records, dropped);
 }
 
 } // namespace tavrin

@@ -85,14 +85,6 @@ int ReminderManager::CountReminders()
     return m_link.recordset.field(0).toInt32();
 }
 
-template <typename Place, typename Take>
-bool ReminderManager::readLoaded(const QString& sql, const DbParams& params, Place&& place, Take&& take)
-{
-    return readLoadedBy([&](std::vector<DroppedSnooze>& dropped) {
-        return ReadLoadedRows(m_link.connection, sql, params, m_clock.now(), place, take, dropped);
-    });
-}
-
 template <typename Read>
 bool ReminderManager::readLoadedBy(Read&& read)
 {
@@ -164,20 +156,36 @@ int ReminderManager::LoadReminders(ReminderPreload& preload)
 
 int ReminderManager::ReadDayList(DateTime date, ReminderList& out)
 {
-    ReminderList day;
+    const DateTime now = m_clock.now();
     // Every row is read into one scratch record, made afresh so that nothing of the row before
     // stays; only those of the day are kept, so a large table costs no record of its own a row.
-    ReminderRecord scratch;
-    const auto place = [&scratch]() -> ReminderRecord& {
-        scratch = ReminderRecord();
-        return scratch;
+    const auto readDay = [date, now](DbConnection& connection, const QString& sql, const DbParams& params,
+                                     ReminderList& day, std::vector<DroppedSnooze>& dropped) {
+        ReminderRecord scratch;
+        const auto place = [&scratch]() -> ReminderRecord& {
+            scratch = ReminderRecord();
+            return scratch;
+        };
+        const auto take = [&day, date](ReminderRecord& record) {
+            if (OccursOnDay(record, date)) {
+                day.append(record);
+            }
+        };
+        return ReadLoadedRows(connection, sql, params, now, place, take, dropped);
     };
-    const auto take = [&day, date](ReminderRecord& record) {
-        if (OccursOnDay(record, date)) {
-            day.append(record);
+    const auto readDayHalf = [&readDay](DbConnection& connection, IdRange ids, ReminderList& day,
+                                        std::vector<DroppedSnooze>& dropped) {
+        return readDay(connection, ReminderTable::DayListRangeStatement(), {ids.above, ids.upTo}, day, dropped);
+    };
+    ReminderList day;
+    const bool read = readLoadedBy([&](std::vector<DroppedSnooze>& dropped) {
+        const ReminderTableSize size = MeasureReminderTable(m_link.connection);
+        if (WorthReadingInTwo(size) && !m_link.connection.inTransaction()) {
+            return ReadInTwoHalves(m_link.connection, size, readDayHalf, day, dropped);
         }
-    };
-    if (!readLoaded(ReminderTable::DayListStatement(), {}, place, take)) {
+        return readDay(m_link.connection, ReminderTable::DayListStatement(), {}, day, dropped);
+    });
+    if (!read) {
         return 0;
     }
     out = std::move(day);

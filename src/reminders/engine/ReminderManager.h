@@ -145,11 +145,8 @@ private:
 
     ReminderRecord* cached(int32_t id);
     void noteSaved(int32_t id) { m_changedSinceTick.saved.insert(id); }
-    // Runs a load query and clears overdue snoozes. Each row is read into the fresh record
-    // place() gives, which is then prepared and handed to take.
-    template <typename Place, typename Take>
-    bool readLoaded(const QString& sql, const DbParams& params, Place&& place, Take&& take);
-    // The same around read(dropped), which reads the rows and adds the snoozes it drops.
+    // Runs read(dropped), which reads rows and adds the snoozes it drops, and clears those
+    // snoozes.
     template <typename Read>
     bool readLoadedBy(Read&& read);
     // Every row of the table into records, in two halves at once when the table is large.

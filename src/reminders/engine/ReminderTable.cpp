@@ -8,6 +8,20 @@ namespace {
 
 constexpr TableStatements Statements{Layout.name, Columns};
 
+QString DayListColumns()
+{
+    static const QStringList left = {QStringLiteral("txnr"), QStringLiteral("txyy"), QStringLiteral("txcx"),
+                                     QStringLiteral("txwy")};
+    QStringList columns;
+    for (const auto& column : Columns) {
+        const QString name = QLatin1String(column.name);
+        if ((column.reads & ColumnRead::Load) && column.source == ColumnSource::Field && !left.contains(name)) {
+            columns.append(name);
+        }
+    }
+    return columns.join(u',');
+}
+
 } // namespace
 
 QString InsertStatement()
@@ -68,16 +82,12 @@ QString LoadRangeStatement()
 
 QString DayListStatement()
 {
-    static const QStringList left = {QStringLiteral("txnr"), QStringLiteral("txyy"), QStringLiteral("txcx"),
-                                     QStringLiteral("txwy")};
-    QStringList columns;
-    for (const auto& column : Columns) {
-        const QString name = QLatin1String(column.name);
-        if ((column.reads & ColumnRead::Load) && column.source == ColumnSource::Field && !left.contains(name)) {
-            columns.append(name);
-        }
-    }
-    return QStringLiteral("select %1 from txsj order by id").arg(columns.join(u','));
+    return QStringLiteral("select %1 from txsj order by id").arg(DayListColumns());
+}
+
+QString DayListRangeStatement()
+{
+    return QStringLiteral("select %1 from txsj where id > ? and id <= ? order by id").arg(DayListColumns());
 }
 
 QString CountStatement()

@@ -40,6 +40,8 @@ QString LoadRangeStatement();
 // The load's columns without the content and the music, program and web page: what tells on
 // which days a reminder falls and how it shows in a day's list.
 QString DayListStatement();
+// The same for the rows whose id lies above one bound and at or below another.
+QString DayListRangeStatement();
 
 QString CountStatement();
 // The smallest and the largest id, found without reading the table; with ids given in turn

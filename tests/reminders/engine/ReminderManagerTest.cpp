@@ -140,7 +140,8 @@ TEST_F(ReminderManagerTest, ALargeTableLoadsWholeInIdOrder)
 }
 
 // A day read straight from the table (the command line's day) lists what the loaded cache
-// lists for that day, and leaves the cache as it was.
+// lists for that day, and leaves the cache as it was; so does a table large enough to be read
+// in two halves.
 TEST_F(ReminderManagerTest, ADayReadFromTheTableMatchesTheDayOfTheLoadedCache)
 {
     ReminderRecord snoozed = K(Kind::Once, At(2024, 3, 5, 9));
@@ -154,19 +155,33 @@ TEST_F(ReminderManagerTest, ADayReadFromTheTableMatchesTheDayOfTheLoadedCache)
     }
     ASSERT_EQ(manager.LoadReminders(QStringLiteral("select * from txsj where id=1")), 1);
     const ReminderList cacheBefore = manager.cache();
-    ReminderManager loaded(clock);
-    ASSERT_EQ(loaded.OpenStore(path, Key), 1);
-    ASSERT_EQ(loaded.LoadReminders(), 1);
 
-    for (const DateTime day : {At(2024, 3, 5), At(2024, 3, 6), At(2024, 3, 7), At(2025, 3, 5)}) {
-        ReminderList fromCache;
-        loaded.DayList(day, fromCache);
-        ReminderList fromTable;
-        ASSERT_EQ(manager.ReadDayList(day, fromTable), 1);
-        EXPECT_EQ(fromTable, fromCache) << qPrintable(FormatDateTime(day, 1));
-        EXPECT_FALSE(fromTable.isEmpty()) << qPrintable(FormatDateTime(day, 1));
+    const auto compareDays = [&] {
+        // Loaded by a query of its own: read in one go.
+        ReminderManager loaded(clock);
+        ASSERT_EQ(loaded.OpenStore(path, Key), 1);
+        ASSERT_EQ(loaded.LoadReminders(QStringLiteral("select * from txsj order by id")), 1);
+        for (const DateTime day : {At(2024, 3, 5), At(2024, 3, 6), At(2024, 3, 7), At(2025, 3, 5)}) {
+            ReminderList fromCache;
+            loaded.DayList(day, fromCache);
+            ReminderList fromTable;
+            ASSERT_EQ(manager.ReadDayList(day, fromTable), 1);
+            EXPECT_EQ(fromTable, fromCache) << qPrintable(FormatDateTime(day, 1));
+            EXPECT_FALSE(fromTable.isEmpty()) << qPrintable(FormatDateTime(day, 1));
+        }
+        EXPECT_EQ(manager.cache(), cacheBefore);
+    };
+    compareDays();
+
+    // Thousands more, a few of them on the days above, in both halves.
+    ASSERT_EQ(manager.ExecuteSql(QStringLiteral("begin")), 1);
+    for (int i = 0; i < 6000; ++i) {
+        const int32_t kind = i % 1000 == 0 ? Kind::Once : Kind::Weekly;
+        const ReminderRecord r = K(kind, At(2024, 3, 5, 9).addSeconds(i * 60)).week("3"); // Tuesdays
+        ASSERT_EQ(manager.ExecuteSql(ReminderTable::InsertStatement(), ReminderTable::InsertParams(r, clock.now())), 1);
     }
-    EXPECT_EQ(manager.cache(), cacheBefore);
+    ASSERT_EQ(manager.ExecuteSql(QStringLiteral("commit")), 1);
+    compareDays();
 }
 
 TEST_F(ReminderManagerTest, AFailedUpdateLeavesTheCacheAsTheTableHoldsIt)
