@@ -98,7 +98,8 @@ bool DbSession::openKeyed(const QString& path, const QByteArray& key, OpenMode m
     }
     sqlite3_busy_timeout(db, 2000);
     m_db = db;
-    m_openingKey = key;
+    // A copy of its own, so that the wipe at close reaches the only copy.
+    m_openingKey = QByteArray(key.constData(), key.size());
 
     // The engine opens lazily: reading the schema is what proves the file is a database
     // under this key. A file without tables (an empty or cut-off file) is no data file,
