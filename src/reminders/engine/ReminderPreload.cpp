@@ -1,6 +1,5 @@
 #include "ReminderPreload.h"
 
-#include "LoadInTwo.h"
 #include "RecordReservation.h"
 
 #include "base/Clock.h"
@@ -12,15 +11,11 @@ void ReminderPreload::Read(DbConnection& connection)
 {
     m_records.clear();
     m_dropped.clear();
-    const DateTime now = m_clock.now();
-    const ReminderTableSize size = MeasureReminderTable(connection);
-    if (WorthReadingInTwo(size)) {
-        m_read = ReadAllRemindersInTwo(connection, now, size, m_records, m_dropped);
-    } else {
-        // A fresh program's records are all new memory.
-        ReserveRecordsOnLargePages(m_records, size.expectedRows);
-        m_read = ReadLoadedRowsInto(connection, {}, {}, now, m_records, m_dropped);
-    }
+    // A fresh program's records are all new memory. Read on this one connection: a second
+    // thread's records and strings would be fresh memory of its own (about 850 more page
+    // faults at 10,000 reminders), which costs the start more than the halves save.
+    ReserveRecordsOnLargePages(m_records, MeasureReminderTable(connection).expectedRows);
+    m_read = ReadLoadedRowsInto(connection, {}, {}, m_clock.now(), m_records, m_dropped);
     if (m_read)
         connection.releaseMemory();
 }
