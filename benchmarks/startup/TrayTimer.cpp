@@ -2,12 +2,18 @@
 //
 //   tray-timer CLASS RUNS -- PROGRAM [ARGUMENTS...]
 //
-// Starts the program RUNS times on $DISPLAY (which needs a tray host) and watches the X
-// server for a viewable window of WM_CLASS CLASS inside another window (the embedded tray
-// icon). Prints each run in milliseconds and the median, then ends each run's program.
+// Starts the program RUNS times on $DISPLAY (which needs a tray host) and waits for a viewable
+// window of WM_CLASS CLASS inside another window (the embedded tray icon). Prints each run in
+// milliseconds and the median, then ends each run's program.
+//
+// The timer waits on the X server's notices of windows made, mapped and moved to another
+// parent, and looks only at the windows a notice names. Walking the whole window tree over
+// and over would cost a few milliseconds of the server's and the timer's processor time per
+// walk, time the measured program would not have on a small machine.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,6 +69,79 @@ int IgnoreErrors(Display*, XErrorEvent*)
     return 0; // windows come and go while the tree is walked
 }
 
+Window ParentOf(Display* display, Window window)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return 0;
+    if (children)
+        XFree(children);
+    return parent;
+}
+
+// The window itself (when it is not a top-level one) or a window below it.
+bool HoldsEmbedded(Display* display, Window window, Window root, const std::string& wanted)
+{
+    if (HasClass(display, window, wanted)) {
+        const Window parent = ParentOf(display, window);
+        XWindowAttributes attributes{};
+        if (parent && parent != root && XGetWindowAttributes(display, window, &attributes)
+            && attributes.map_state == IsViewable)
+            return true;
+    }
+    return FindEmbedded(display, window, root, wanted);
+}
+
+// Asks for the notices of windows made, mapped and moved below every window there is.
+void WatchTree(Display* display, Window window)
+{
+    XSelectInput(display, window, SubstructureNotifyMask);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return;
+    for (unsigned int i = 0; i < count; ++i)
+        WatchTree(display, children[i]);
+    if (children)
+        XFree(children);
+}
+
+// Handles the notices that have come; true once one of them shows the icon in its place.
+bool NoticesShowEmbedded(Display* display, Window root, const std::string& wanted)
+{
+    bool found = false;
+    while (XPending(display) > 0) {
+        XEvent event{};
+        XNextEvent(display, &event);
+        if (found)
+            continue;
+        Window changed = 0;
+        switch (event.type) {
+        case CreateNotify:
+            // Watched from now on; what happened below it before that is looked at at once.
+            changed = event.xcreatewindow.window;
+            WatchTree(display, changed);
+            break;
+        case MapNotify:
+            changed = event.xmap.window;
+            break;
+        case ReparentNotify:
+            changed = event.xreparent.window;
+            break;
+        default:
+            break;
+        }
+        if (changed)
+            found = HoldsEmbedded(display, changed, root, wanted);
+    }
+    return found;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -85,6 +164,8 @@ int main(int argc, char* argv[])
     for (int run = 0; run < runs; ++run) {
         while (FindEmbedded(display, root, root, wanted))
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        WatchTree(display, root);
+        XSync(display, True);
         const auto start = std::chrono::steady_clock::now();
         const pid_t child = fork();
         if (child == 0) {
@@ -92,8 +173,16 @@ int main(int argc, char* argv[])
             _exit(127);
         }
         bool seen = false;
+        auto lastWalk = start;
         while (!seen) {
-            seen = FindEmbedded(display, root, root, wanted);
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            (void)poll(&connection, 1, 100);
+            seen = NoticesShowEmbedded(display, root, wanted);
+            // A slow walk of the whole tree in case a notice was missed.
+            if (!seen && std::chrono::steady_clock::now() - lastWalk > std::chrono::milliseconds(500)) {
+                seen = FindEmbedded(display, root, root, wanted);
+                lastWalk = std::chrono::steady_clock::now();
+            }
             int status = 0;
             if (!seen && waitpid(child, &status, WNOHANG) == child) {
                 std::fprintf(stderr, "tray-timer: the program ended without a tray icon\n");
@@ -105,8 +194,6 @@ int main(int argc, char* argv[])
                 waitpid(child, nullptr, 0);
                 return 1;
             }
-            if (!seen)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         times.push_back(ms);
