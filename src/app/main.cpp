@@ -27,6 +27,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <optional>
 
 using namespace tavrin;
 
@@ -73,6 +74,12 @@ int main(int argc, char* argv[])
                                                            SkinStartup::Key(earlySettings));
     }
 
+    // The session bus is connected (the tray icon's first question goes there) while the toolkit
+    // is set up and the start's first steps go on.
+    std::optional<SessionBusWarmUp> sessionBus;
+    if (early.action == CommandLine::Action::Run)
+        sessionBus.emplace();
+
     QApplication app(argc, argv);
     // Window titles in Chinese under any locale, the POSIX one included.
     Utf8TextLocale::Ensure();
@@ -95,10 +102,6 @@ int main(int argc, char* argv[])
     setup.home = home;
     setup.skinPath = SkinLocation::Find(home.root(), QCoreApplication::applicationDirPath());
     setup.skinReading = std::move(skinReading);
-    // The session bus is connected (the tray icon's first question goes there) while the start's
-    // first steps go on.
-    const SessionBusWarmUp sessionBus;
-
     ProgramFont::InstallSubstitutions();
     // Screen readers read the drawn lists' rows.
     DrawnListAccessible::Install();

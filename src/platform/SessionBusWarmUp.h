@@ -7,8 +7,9 @@ namespace tavrin {
 // Connects to the session bus on a thread of its own while the start goes on. The tray icon
 // first asks the bus whether the desktop has a tray service; without a bus address in the
 // environment the bus library must first find or launch a bus through the X server, tens of
-// milliseconds the start's own thread would otherwise spend waiting. Make it after the
-// application object; it waits for its thread when it goes.
+// milliseconds the start's own thread would otherwise spend waiting. It may be made before the
+// application object (the bus library's connections live on a thread of their own and need no
+// application); it waits for its thread when it goes.
 class SessionBusWarmUp
 {
 public:
