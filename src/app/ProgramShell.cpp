@@ -124,6 +124,10 @@ ProgramShell::StartResult ProgramShell::Start()
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 
+    // The hidden program window with the tray menu and icon, not shown yet: made while the
+    // reminders are still being read on their own thread, which the next step waits for.
+    makeTray();
+
     // The data files with every reminder, and the permission flags.
     if (!openData())
         return StartResult::Failed;
@@ -146,7 +150,7 @@ ProgramShell::StartResult ProgramShell::Start()
     startTicks();
 
     // The tray icon, or Ctrl+F9 to bring it.
-    setUpTray();
+    SetTrayHidden(m_startup.trayHidden);
 
     // Give back what loading took: the heap's free pages go back to the system.
     malloc_trim(0);
@@ -255,7 +259,7 @@ void ProgramShell::onReminderSecond(DateTime second, SecondTicker::Pass pass)
         m_reminderTick.runAgain(second);
 }
 
-void ProgramShell::setUpTray()
+void ProgramShell::makeTray()
 {
     // The hidden program window: never shown, it carries the tray menu so that the skin
     // paints the menu like every other.
@@ -286,8 +290,6 @@ void ProgramShell::setUpTray()
         if (reason == QSystemTrayIcon::Trigger)
             ShowMainWindow();
     });
-
-    SetTrayHidden(m_startup.trayHidden);
 }
 
 void ProgramShell::SetTrayHidden(bool hidden)

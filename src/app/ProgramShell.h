@@ -128,7 +128,7 @@ private:
     bool openData();
     void checkLogonStart();
     void startTicks();
-    void setUpTray();
+    void makeTray();
     void onReminderSecond(DateTime second, SecondTicker::Pass pass);
     void onSettingChanged(const SettingKey& key);
 
