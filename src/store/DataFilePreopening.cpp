@@ -1,5 +1,6 @@
 #include "DataFilePreopening.h"
 
+#include "base/BackgroundPriority.h"
 #include "settings/ProgramHome.h"
 
 #include <QFileInfo>
@@ -55,9 +56,13 @@ DataFilePreopening::DataFilePreopening(const ProgramHome& home, const QString& k
             return;
         }
         // The other files open on a thread of their own while this one reads the reminders;
-        // the cipher library is set up by now. Waited for when it goes out of scope.
-        const std::future<void> others =
-            std::async(std::launch::async, [&openEach, &files] { openEach(files.begin() + 1, files.end()); });
+        // the cipher library is set up by now. They are needed only once the reminders are
+        // read, so they yield the processors to this reading and the toolkit's setting up.
+        // Waited for when it goes out of scope.
+        const std::future<void> others = std::async(std::launch::async, [&openEach, &files] {
+            LowerThisThreadsPriority();
+            openEach(files.begin() + 1, files.end());
+        });
         reminderFileOpened(reminders);
         first.connection.set_value(std::move(reminders));
     });
