@@ -1,7 +1,7 @@
 #include "AllocationCounter.h"
 
-#include <atomic>
 #include <cstddef>
+#include <cstdint>
 
 // The C library's own entry points, which these wrappers forward to.
 extern "C" {
@@ -13,7 +13,9 @@ void __libc_free(void* pointer);
 
 namespace {
 
-std::atomic<int64_t> g_allocations{0};
+// A count a thread: one shared counter would be a cache line that every allocation of every
+// thread fights over, which slows down work spread over threads (a load read in two halves).
+thread_local int64_t t_allocations = 0;
 
 } // namespace
 
@@ -21,19 +23,19 @@ extern "C" {
 
 void* malloc(std::size_t size)
 {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
     return __libc_malloc(size);
 }
 
 void* calloc(std::size_t count, std::size_t size)
 {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
     return __libc_calloc(count, size);
 }
 
 void* realloc(void* pointer, std::size_t size)
 {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
     return __libc_realloc(pointer, size);
 }
 
@@ -48,7 +50,7 @@ namespace tavrin::test {
 
 int64_t AllocationCount()
 {
-    return g_allocations.load(std::memory_order_relaxed);
+    return t_allocations;
 }
 
 } // namespace tavrin::test

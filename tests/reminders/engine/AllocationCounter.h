@@ -4,7 +4,7 @@
 
 namespace tavrin::test {
 
-// Heap allocations made by this process so far (malloc, calloc, realloc, and so every
+// Heap allocations made by the calling thread so far (malloc, calloc, realloc, and so every
 // operator new and every Qt container), counted by the program that links AllocationCounter.cpp.
 int64_t AllocationCount();
 
