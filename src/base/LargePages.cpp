@@ -6,11 +6,38 @@
 
 namespace tavrin {
 
+namespace {
+
+constexpr uintptr_t SmallPageBytes = 4096;
+
+// Linux 6.1 and later; the C library's headers may not name it yet.
+#ifdef MADV_COLLAPSE
+constexpr int CollapseAdvice = MADV_COLLAPSE;
+#else
+constexpr int CollapseAdvice = 25;
+#endif
+
+} // namespace
+
 void AdviseLargePages(const void* data, size_t bytes)
 {
     const auto start = reinterpret_cast<uintptr_t>(data);
-    const uintptr_t first = (start + LargePageBytes - 1) & ~(LargePageBytes - 1);
+    const uintptr_t boundaryBefore = start & ~(LargePageBytes - 1);
+    const uintptr_t boundaryAfter = (start + bytes + LargePageBytes - 1) & ~(LargePageBytes - 1);
+    // A block the system mapped in whole large pages, from a large-page boundary, and the
+    // allocator's and the caller's headers in the first small page: its first small page is
+    // already in use, which keeps the first large page from coming at the first fault. That
+    // large page is made at once instead, the small one copied into it; the rest comes a fault
+    // a large page.
+    if (start - boundaryBefore < SmallPageBytes && boundaryAfter - (start + bytes) < SmallPageBytes
+        && boundaryAfter > boundaryBefore) {
+        const uintptr_t end = boundaryAfter;
+        (void)madvise(reinterpret_cast<void*>(boundaryBefore), end - boundaryBefore, MADV_HUGEPAGE);
+        (void)madvise(reinterpret_cast<void*>(boundaryBefore), LargePageBytes, CollapseAdvice);
+        return;
+    }
     const uintptr_t end = (start + bytes) & ~(LargePageBytes - 1);
+    const uintptr_t first = (start + LargePageBytes - 1) & ~(LargePageBytes - 1);
     if (end > first) {
         // A refusal (no large pages configured, an older kernel) leaves the block as it was.
         (void)madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);

@@ -15,6 +15,10 @@ namespace {
 // A row takes at least this many bytes of a page: its seven moments alone take 133.
 constexpr int64_t MostRowsAPage = 6;
 
+// What the list's header and the allocator's bookkeeping add to a block of records, with room
+// to spare; less than a small page.
+constexpr qsizetype HeaderRoomBytes = 64;
+
 } // namespace
 
 ReminderTableSize MeasureReminderTable(DbConnection& connection)
@@ -40,11 +44,13 @@ ReminderTableSize MeasureReminderTable(DbConnection& connection)
 
 void ReserveRecordsOnLargePages(ReminderList& records, qsizetype rows)
 {
-    constexpr auto RecordsALargePage = static_cast<qsizetype>(LargePageBytes / sizeof(ReminderRecord));
-    if (rows < RecordsALargePage) {
+    constexpr auto RecordBytes = static_cast<qsizetype>(sizeof(ReminderRecord));
+    constexpr auto LargePage = static_cast<qsizetype>(LargePageBytes);
+    if (rows < LargePage / RecordBytes) {
         return;
     }
-    records.reserve(rows + RecordsALargePage);
+    const qsizetype largePages = (rows * RecordBytes + HeaderRoomBytes + LargePage - 1) / LargePage;
+    records.reserve((largePages * LargePage - HeaderRoomBytes) / RecordBytes);
     AdviseLargePages(records.constData(), static_cast<size_t>(records.capacity()) * sizeof(ReminderRecord));
 }
 

@@ -22,10 +22,12 @@ struct ReminderTableSize
 ReminderTableSize MeasureReminderTable(DbConnection& connection);
 
 // Records about to be loaded into new memory are faulted in four kilobytes at a time, which
-// costs about as much as reading their rows. Reserved in one block for the rows expected, the
-// records after the block's first large-page boundary lie on large pages, a fault each; the
-// block reaches a large page further so that its last whole large page ends past the rows.
-// What lies beyond the rows is never touched. Blocks under a large page are left alone.
+// costs about as much as reading their rows. They are reserved in one block of just under
+// whole large pages for the rows expected: the system maps a block of whole large pages from
+// a large-page boundary, so the records lie on large pages from the first one, a fault each.
+// (Where the allocator takes the block from memory it holds, only the records past the first
+// boundary do.) What lies beyond the rows is never touched. Blocks under a large page are
+// left alone.
 void ReserveRecordsOnLargePages(ReminderList& records, qsizetype rows);
 
 // The allocator maps blocks this large afresh at every allocation and gives them back when
