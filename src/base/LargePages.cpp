@@ -10,7 +10,14 @@ namespace {
 
 constexpr uintptr_t SmallPageBytes = 4096;
 
-// Linux 6.1 and later; the C library's headers may not name it yet.
+// Linux 5.14 and later; the C library's headers may not name it yet.
+#ifdef MADV_POPULATE_WRITE
+constexpr int PopulateAdvice = MADV_POPULATE_WRITE;
+#else
+constexpr int PopulateAdvice = 23;
+#endif
+
+// Linux 6.1 and later, likewise.
 #ifdef MADV_COLLAPSE
 constexpr int CollapseAdvice = MADV_COLLAPSE;
 #else
@@ -42,6 +49,15 @@ void AdviseLargePages(const void* data, size_t bytes)
         // A refusal (no large pages configured, an older kernel) leaves the block as it was.
         (void)madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
     }
+}
+
+void PrefaultPages(void* data, size_t bytes)
+{
+    const auto start = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t first = (start + SmallPageBytes - 1) & ~(SmallPageBytes - 1);
+    const uintptr_t end = (start + bytes) & ~(SmallPageBytes - 1);
+    if (end > first)
+        (void)madvise(reinterpret_cast<void*>(first), end - first, PopulateAdvice);
 }
 
 } // namespace tavrin

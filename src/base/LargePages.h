@@ -12,4 +12,10 @@ inline constexpr size_t LargePageBytes = size_t{2} << 20;
 // each small page costs a fault of its own. Only a hint; nothing changes where it is not given.
 void AdviseLargePages(const void* data, size_t bytes);
 
+// Has the system map the whole small pages inside [data, data + bytes) at once, ready to be
+// written, where each would otherwise be faulted in at its first touch: about ten microseconds
+// a page on a virtual machine, against about one in a batch. For memory the caller owns and is
+// about to fill; the contents stay as they are. Only a hint.
+void PrefaultPages(void* data, size_t bytes);
+
 } // namespace tavrin

@@ -1,5 +1,7 @@
 #include "ReadAheadFile.h"
 
+#include "base/LargePages.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -81,6 +83,8 @@ bool fillWindow(Handle* handle, int amount, sqlite3_int64 offset)
         if (!handle->window) {
             return false;
         }
+        // New memory, all of which a file this large fills as it is read.
+        PrefaultPages(handle->window, static_cast<size_t>(std::min<sqlite3_int64>(handle->windowSize, handle->fileSize)));
     }
     if (base->pMethods->xRead(base, handle->window, static_cast<int>(length), start) != SQLITE_OK) {
         return false;
