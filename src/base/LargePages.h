@@ -9,7 +9,9 @@ inline constexpr size_t LargePageBytes = size_t{2} << 20;
 
 // Asks the system to back the whole large pages inside [data, data + bytes) with large pages
 // when they are first touched. Worth it for a block of megabytes about to be filled at once:
-// each small page costs a fault of its own. Only a hint; nothing changes where it is not given.
+// each small page costs a fault of its own. A block of whole large pages from a boundary but for
+// a header in its first small page (a block the system mapped afresh) gets its first large page
+// at once as well. Only a hint; nothing changes where it is not given.
 void AdviseLargePages(const void* data, size_t bytes);
 
 // Has the system map the whole small pages inside [data, data + bytes) at once, ready to be
