@@ -129,11 +129,17 @@ int ReminderManager::LoadReminders(const QString& sql, const DbParams& params, R
     return 1;
 }
 
+bool ReminderManager::readsInTwo(const ReminderTableSize& size) const
+{
+    // A second connection would not see what an open transaction has written.
+    return WorthReadingInTwo(size) && !m_link.connection.inTransaction();
+}
+
 bool ReminderManager::readWholeTable(ReminderList& records, std::vector<DroppedSnooze>& dropped)
 {
     const DateTime now = m_clock.now();
     const ReminderTableSize size = MeasureReminderTable(m_link.connection);
-    if (WorthReadingInTwo(size) && !m_link.connection.inTransaction()) {
+    if (readsInTwo(size)) {
         return ReadAllRemindersInTwo(m_link.connection, now, size, records, dropped);
     }
     if (static_cast<size_t>(size.expectedRows) * sizeof(ReminderRecord) >= AlwaysFreshBlockBytes) {
@@ -180,7 +186,7 @@ int ReminderManager::ReadDayList(DateTime date, ReminderList& out)
     ReminderList day;
     const bool read = readLoadedBy([&](std::vector<DroppedSnooze>& dropped) {
         const ReminderTableSize size = MeasureReminderTable(m_link.connection);
-        if (WorthReadingInTwo(size) && !m_link.connection.inTransaction()) {
+        if (readsInTwo(size)) {
             return ReadInTwoHalves(m_link.connection, size, readDayHalf, day, dropped);
         }
         return readDay(m_link.connection, ReminderTable::DayListStatement(), {}, day, dropped);

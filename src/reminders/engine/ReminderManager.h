@@ -20,6 +20,7 @@ namespace tavrin {
 
 class Clock;
 class ReminderPreload;
+struct ReminderTableSize;
 
 // The one owner of the reminder file: its connection and recordset, and the cache of all
 // reminders that mirrors table txsj. Windows reach reminders through these operations;
@@ -151,6 +152,8 @@ private:
     bool readLoadedBy(Read&& read);
     // Every row of the table into records, in two halves at once when the table is large.
     bool readWholeTable(ReminderList& records, std::vector<DroppedSnooze>& dropped);
+    // Whether a table of this size is read in two halves at once.
+    bool readsInTwo(const ReminderTableSize& size) const;
     void clearDroppedSnoozes(const std::vector<DroppedSnooze>& dropped);
     void showMessage(const QString& text) const;
 
