@@ -8,8 +8,6 @@ namespace tavrin {
 
 namespace {
 
-constexpr uintptr_t SmallPageBytes = 4096;
-
 // Linux 5.14 and later; the C library's headers may not name it yet.
 #ifdef MADV_POPULATE_WRITE
 constexpr int PopulateAdvice = MADV_POPULATE_WRITE;
@@ -38,8 +36,7 @@ void AdviseLargePages(const void* data, size_t bytes)
     // a large page.
     if (start - boundaryBefore < SmallPageBytes && boundaryAfter - (start + bytes) < SmallPageBytes
         && boundaryAfter > boundaryBefore) {
-        const uintptr_t end = boundaryAfter;
-        (void)madvise(reinterpret_cast<void*>(boundaryBefore), end - boundaryBefore, MADV_HUGEPAGE);
+        (void)madvise(reinterpret_cast<void*>(boundaryBefore), boundaryAfter - boundaryBefore, MADV_HUGEPAGE);
         (void)madvise(reinterpret_cast<void*>(boundaryBefore), LargePageBytes, CollapseAdvice);
         return;
     }

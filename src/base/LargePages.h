@@ -4,8 +4,10 @@
 
 namespace tavrin {
 
-// The size of the large pages the system backs memory with when asked (2 MiB on x86-64).
+// The size of the large pages the system backs memory with when asked (2 MiB on x86-64), and
+// of the small ones it backs memory with otherwise.
 inline constexpr size_t LargePageBytes = size_t{2} << 20;
+inline constexpr size_t SmallPageBytes = 4096;
 
 // Asks the system to back the whole large pages inside [data, data + bytes) with large pages
 // when they are first touched. Worth it for a block of megabytes about to be filled at once:

@@ -15,7 +15,6 @@ namespace {
 // so that they come from the heap, one after another.
 constexpr size_t PieceBytes = size_t{64} << 10;
 constexpr size_t MostPieces = 512; // 32 MiB
-constexpr uintptr_t SmallPageBytes = 4096;
 
 } // namespace
 

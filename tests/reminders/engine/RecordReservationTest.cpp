@@ -23,7 +23,7 @@ TEST(RecordReservationTest, AReservationHoldsTheRowsInWholeLargePages)
         const qsizetype largePages = (bytes + LargePage - 1) / LargePage;
         EXPECT_GE(records.capacity(), rows);
         EXPECT_LE(largePages, rows * RecordBytes / LargePage + 1) << "more large pages than the rows need";
-        EXPECT_LT(largePages * LargePage - bytes, 4096) << "a block short of its last large page";
+        EXPECT_LT(largePages * LargePage - bytes, static_cast<qsizetype>(SmallPageBytes)) << "a block short of its last large page";
     }
 }
 
