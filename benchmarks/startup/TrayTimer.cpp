@@ -39,29 +39,43 @@ bool HasClass(Display* display, Window window, const std::string& wanted)
     return match;
 }
 
-// A viewable window of the class below a window that is not the root.
-bool FindEmbedded(Display* display, Window window, Window root, const std::string& wanted)
+// A window's parent and children; none of either once it is gone.
+struct TreeNode
 {
-    Window rootReturn = 0;
     Window parent = 0;
+    std::vector<Window> children;
+};
+
+TreeNode QueryTree(Display* display, Window window)
+{
+    Window root = 0;
+    TreeNode node;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(display, window, &rootReturn, &parent, &children, &count))
-        return false;
-    bool found = false;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        const Window child = children[i];
-        if (window != root && HasClass(display, child, wanted)) {
-            XWindowAttributes attributes{};
-            if (XGetWindowAttributes(display, child, &attributes) && attributes.map_state == IsViewable)
-                found = true;
-        }
-        if (!found)
-            found = FindEmbedded(display, child, root, wanted);
-    }
+    if (!XQueryTree(display, window, &root, &node.parent, &children, &count))
+        return {};
+    node.children.assign(children, children + count);
     if (children)
         XFree(children);
-    return found;
+    return node;
+}
+
+// The icon in its place: a viewable window of the class whose parent is not the root.
+bool IsEmbedded(Display* display, Window window, Window parent, Window root, const std::string& wanted)
+{
+    XWindowAttributes attributes{};
+    return parent && parent != root && HasClass(display, window, wanted)
+        && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+// The icon in its place below a window.
+bool FindEmbedded(Display* display, Window window, Window root, const std::string& wanted)
+{
+    for (const Window child : QueryTree(display, window).children) {
+        if (IsEmbedded(display, child, window, root, wanted) || FindEmbedded(display, child, root, wanted))
+            return true;
+    }
+    return false;
 }
 
 int IgnoreErrors(Display*, XErrorEvent*)
@@ -69,46 +83,19 @@ int IgnoreErrors(Display*, XErrorEvent*)
     return 0; // windows come and go while the tree is walked
 }
 
-Window ParentOf(Display* display, Window window)
-{
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &count))
-        return 0;
-    if (children)
-        XFree(children);
-    return parent;
-}
-
-// The window itself (when it is not a top-level one) or a window below it.
+// The icon in its place: the window itself or a window below it.
 bool HoldsEmbedded(Display* display, Window window, Window root, const std::string& wanted)
 {
-    if (HasClass(display, window, wanted)) {
-        const Window parent = ParentOf(display, window);
-        XWindowAttributes attributes{};
-        if (parent && parent != root && XGetWindowAttributes(display, window, &attributes)
-            && attributes.map_state == IsViewable)
-            return true;
-    }
-    return FindEmbedded(display, window, root, wanted);
+    return IsEmbedded(display, window, QueryTree(display, window).parent, root, wanted)
+        || FindEmbedded(display, window, root, wanted);
 }
 
 // Asks for the notices of windows made, mapped and moved below every window there is.
 void WatchTree(Display* display, Window window)
 {
     XSelectInput(display, window, SubstructureNotifyMask);
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &count))
-        return;
-    for (unsigned int i = 0; i < count; ++i)
-        WatchTree(display, children[i]);
-    if (children)
-        XFree(children);
+    for (const Window child : QueryTree(display, window).children)
+        WatchTree(display, child);
 }
 
 // Handles the notices that have come; true once one of them shows the icon in its place.
